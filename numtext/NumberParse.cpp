@@ -1,0 +1,47 @@
+#include <charconv>
+#include <string>
+#include <system_error>
+
+#include "NumberText.h"
+
+namespace zavok {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::optional<float> Float32FromText(std::string_view text, char separator) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  // The number proper starts with a digit or the separator: this keeps out
+  // "inf", "nan", a second sign and an empty text.
+  std::string number(text);
+  int separators = 0;
+  for (char& c : number) {
+    if (c == separator || c == '.') {
+      c = '.';
+      ++separators;
+    }
+  }
+  if (number.empty() || !(IsDigit(number.front()) || number.front() == '.') || separators > 1) {
+    return std::nullopt;
+  }
+  // from_chars rounds the decimal text straight to the nearest float and
+  // reports overflow and underflow as out of range. Only the mantissa may
+  // carry the separator: a '.' in the exponent stops it short of the end.
+  float value = 0;
+  const char* end = number.data() + number.size();
+  const auto [stop, error] = std::from_chars(number.data(), end, value, std::chars_format::general);
+  if (error != std::errc{} || stop != end) return std::nullopt;
+  return negative ? -value : value;
+}
+
+}  // namespace zavok

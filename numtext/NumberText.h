@@ -1,0 +1,33 @@
+// Number texts: how the program reads a number typed into a box and how it
+// writes a number into a box or a report. The decimal separator is always
+// passed in (the user's locale, read once by the window), so nothing here
+// depends on the C library's locale.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zavok {
+
+// An input text as a 32-bit float: blanks (space, tab) around an optional
+// sign, digits with at most one decimal separator (the locale's, or '.'),
+// an optional exponent. The decimal text is rounded straight to the nearest
+// float. Empty texts, anything else, and values that would overflow or
+// underflow a float give no value.
+std::optional<float> Float32FromText(std::string_view text, char separator);
+
+// The plain number item of a report: a sign position (space or '-'), the
+// digits, one trailing space. A float is rounded to 7 significant digits and
+// written positionally, with no zero before the separator below 1.
+std::string PlainNumberText(float value, char separator);
+std::string PlainNumberText(std::int16_t value, char separator);
+
+// A value written with a digit pattern such as "##0", "#00", "#0000",
+// "#0.00" or "#0.0000": at least as many integer digits as the pattern has
+// '0' before the point, exactly as many decimals as it has '0' after it.
+std::string PatternText(float value, std::string_view pattern, char separator);
+std::string PatternText(std::int16_t value, std::string_view pattern, char separator);
+
+}  // namespace zavok
