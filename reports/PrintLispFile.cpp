@@ -1,0 +1,7 @@
+#include "PrintLispFile.h"
+
+namespace zavok {
+
+void PrintLispFile(const FootingDesign&, IoWindow&) {}
+
+}  // namespace zavok

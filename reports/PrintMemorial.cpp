@@ -1,0 +1,7 @@
+#include "PrintMemorial.h"
+
+namespace zavok {
+
+void PrintMemorial(const FootingDesign&, IoWindow&) {}
+
+}  // namespace zavok
