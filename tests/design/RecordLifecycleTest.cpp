@@ -1,0 +1,106 @@
+// The record across runs: a run that stops keeps what it stored before the
+// stop and leaves every later field as the last run that reached it.
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FakeWindow.h"
+#include "RecordFields.h"
+#include "RunCalc.h"
+
+namespace zavok::test {
+namespace {
+
+// 59 floats and 4 int16 with no padding, so records compare byte for byte
+// (which also tells -0 from 0).
+static_assert(sizeof(FootingDesign) == 59 * sizeof(float) + 4 * sizeof(std::int16_t));
+bool SameBytes(const FootingDesign& a, const FootingDesign& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// A default run first, then the run under test on the same record and window.
+class AfterDefaultRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    RunCalc(fd, window);
+    before = fd;
+    window.messages.clear();
+    for (const char* box : {"txtNb", "txtsb", "txtNl", "txtsl"}) window.boxes.at(box) = "kept";
+  }
+  void Run(std::initializer_list<std::pair<const char*, const char*>> texts) {
+    window.With(texts);
+    RunCalc(fd, window);
+  }
+  // Every field but the listed ones still holds the default run's value.
+  void ExpectUnchangedBut(std::vector<float FootingDesign::*> changed) {
+    FootingDesign expected = before;
+    for (auto field : changed) expected.*field = fd.*field;
+    EXPECT_TRUE(SameBytes(fd, expected));
+  }
+
+  FootingDesign fd;
+  FootingDesign before;
+  FakeWindow window;
+};
+
+TEST_F(AfterDefaultRun, SoilPressureStopKeepsTheLaterStages) {
+  Run({{"txtB", "100"}, {"txtL", "100"}});
+  EXPECT_EQ(window.messages, (std::vector<Message>{{MessageKind::Plain,
+                                                    "q > qa -> increase B and/or L"}}));
+  ExpectFields(fd, {F(B, 100), F(L, 100), F(Pd, 750), F(fcd, 0.71428573f), F(fyd, 26.086958f),
+                    F(Af, 1), F(G, 8.75f), F(Pt, 508.75f), F(qt, 508.75f)});
+  using FD = FootingDesign;
+  ExpectUnchangedBut({&FD::B, &FD::L, &FD::Af, &FD::G, &FD::Pt, &FD::qt});
+  EXPECT_EQ(window.Outputs(), std::vector<std::string>(4, "kept"));
+}
+
+TEST_F(AfterDefaultRun, ConversionErrorStopsAtItsOwnBoxInReadOrder) {
+  // d is the twelfth box read: the eleven before it are stored, d and the
+  // four after it (øb, øl, qa, P) keep their values, nothing is computed.
+  Run({{"txtB", "300"}, {"txtd", ""}, {"txtfibmm", "12"}, {"txtqakPa", "300"}, {"txtP", "600"}});
+  EXPECT_EQ(window.messages, (std::vector<Message>{{MessageKind::Error, "Fill all text boxes"}}));
+  ExpectFields(fd, {F(B, 300), F(d, 30), F(fibmm, 10), F(qa, 200), F(P, 500)});
+  ExpectUnchangedBut({&FootingDesign::B});
+}
+
+TEST_F(AfterDefaultRun, EmptyLastBoxStoresTheFifteenBefore) {
+  Run({{"txthc", "120"}, {"txtP", ""}});
+  EXPECT_EQ(window.messages, (std::vector<Message>{{MessageKind::Error, "Fill all text boxes"}}));
+  ExpectUnchangedBut({&FootingDesign::hc});
+  EXPECT_FLOAT_EQ(fd.hc, 120);
+  EXPECT_EQ(window.Outputs(), std::vector<std::string>(4, "kept"));
+}
+
+TEST_F(AfterDefaultRun, ErrorInSpacingKeepsFreshCountAndOldSpacing) {
+  Run({{"txtB", "100"}, {"txtL", "100"}, {"txtP", "100"}, {"txtd", "20"}, {"txtfibmm", "16"},
+       {"txtfilmm", "8"}});
+  EXPECT_EQ(window.messages, (std::vector<Message>{{MessageKind::Error, "Fill all text boxes"}}));
+  ExpectBars(fd, {1, 16, 17, 9});
+  ExpectFields(fd, {F(filmm, 8), F(filcm, 1), F(wl, before.wl), F(Mld, before.Mld)});
+}
+
+TEST_F(AfterDefaultRun, SameTextsGiveTheSameRecord) {
+  Run({{"txtd", "25"}});  // stops at punching
+  Run({{"txtd", "30"}});
+  EXPECT_TRUE(SameBytes(fd, before));
+  EXPECT_EQ(window.Outputs(), (std::vector<std::string>{"13", "16", "17", "9"}));
+}
+
+TEST(FirstRun, StopAtBarDiameterLeavesEverythingElseZero) {
+  FakeWindow window;
+  window.With({{"txtfibmm", "20"}});
+  FootingDesign fd;
+  RunCalc(fd, window);
+  FootingDesign expected;
+  expected.fck = 10, expected.fyk = 300, expected.Gamma_c = 1.4f, expected.Gamma_s = 1.15f;
+  expected.Gamma_f = 1.5f, expected.hc = 110, expected.bc = 30, expected.lc = 40;
+  expected.B = 150, expected.L = 200, expected.h = 35, expected.d = 30;
+  expected.fibmm = 20, expected.filmm = 10, expected.qa = 200, expected.P = 500;
+  EXPECT_TRUE(SameBytes(fd, expected));
+}
+
+}  // namespace
+}  // namespace zavok::test
