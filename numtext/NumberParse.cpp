@@ -21,8 +21,8 @@ std::optional<float> Float32FromText(std::string_view text, char separator) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  // The number proper starts with a digit or the separator: this keeps out
-  // "inf", "nan", a second sign and an empty text.
+  // The locale's separator and the point both become the point that
+  // from_chars reads; a second one is no number.
   std::string number(text);
   int separators = 0;
   for (char& c : number) {
@@ -31,6 +31,8 @@ std::optional<float> Float32FromText(std::string_view text, char separator) {
       ++separators;
     }
   }
+  // The number proper starts with a digit or the point: this keeps out
+  // "inf", "nan", a second sign and an empty text.
   if (number.empty() || !(IsDigit(number.front()) || number.front() == '.') || separators > 1) {
     return std::nullopt;
   }
