@@ -1,0 +1,64 @@
+#include "frmIO.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+
+#include "Pictures.h"
+#include "frmIOLayout.h"
+
+namespace zavok {
+
+frmIO::frmIO(FootingDesign& fd) : fd_(fd) {
+  setObjectName(QStringLiteral("frmIO"));
+  setWindowTitle(QStringLiteral("ZAVOK"));
+  setWindowIcon(ProgramIcon());
+  QPalette background = palette();
+  background.setColor(QPalette::Window, MenuColour());
+  setPalette(background);
+
+  setCentralWidget(BuildClientArea(this, boxes_));
+  BuildMenu();
+
+  // The layout is fixed. A fixed size is what every window manager honours;
+  // dropping the maximize button is only a hint that some ignore.
+  setFixedSize(centralWidget()->width(),
+               menuBar()->sizeHint().height() + centralWidget()->height());
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                           screen()->availableGeometry())
+           .topLeft());
+}
+
+void frmIO::SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes) { messages_ = std::move(boxes); }
+
+QLineEdit* frmIO::Box(std::string_view name) const {
+  const auto box = boxes_.find(name);
+  Q_ASSERT(box != boxes_.end());
+  return box->second;
+}
+
+std::string frmIO::BoxText(std::string_view box) const { return Box(box)->text().toStdString(); }
+
+void frmIO::SetBoxText(std::string_view box, std::string_view text) {
+  Box(box)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void frmIO::ShowMessage(MessageKind kind, std::string_view text) {
+  messages_->Show(this, kind, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+char frmIO::DecimalSeparator() const {
+  // The numbers are read and written with this one character; a locale
+  // whose separator is not a single ASCII character falls back to '.'.
+  const QString point = QLocale::system().decimalPoint();
+  if (point.size() == 1 && point.front().unicode() < 0x80) {
+    return static_cast<char>(point.front().unicode());
+  }
+  return '.';
+}
+
+}  // namespace zavok

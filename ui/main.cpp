@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "FootingDesign.h"
+#include "frmIO.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  zavok::FootingDesign fd;
+  zavok::frmIO window(fd);
+  window.show();
+  return QApplication::exec();
+}
