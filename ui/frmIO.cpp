@@ -28,7 +28,11 @@ frmIO::frmIO(FootingDesign& fd) : fd_(fd) {
   setFixedSize(centralWidget()->width(),
                menuBar()->sizeHint().height() + centralWidget()->height());
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+
+  // Centred with its frame, as far as the window system reports the frame
+  // before the window is first shown.
+  create();
+  move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
                            screen()->availableGeometry())
            .topLeft());
 }
