@@ -18,15 +18,21 @@ namespace zavok {
 // underflow a float give no value.
 std::optional<float> Float32FromText(std::string_view text, char separator);
 
+// Both forms below round from the value's exact binary value to the
+// nearest text with the digits shown; an exact half rounds away from zero,
+// and a value whose shown digits are all zero carries no minus sign.
+
 // The plain number item of a report: a sign position (space or '-'), the
 // digits, one trailing space. A float is rounded to 7 significant digits and
-// written positionally, with no zero before the separator below 1.
+// written positionally however large or small, with trailing fraction zeros
+// and a bare separator dropped and no zero before the separator below 1.
 std::string PlainNumberText(float value, char separator);
 std::string PlainNumberText(std::int16_t value, char separator);
 
 // A value written with a digit pattern such as "##0", "#00", "#0000",
 // "#0.00" or "#0.0000": at least as many integer digits as the pattern has
-// '0' before the point, exactly as many decimals as it has '0' after it.
+// '0' before the point, exactly as many decimals as it has '0' after it, a
+// minus sign in front of a negative value, no sign position, no spaces.
 std::string PatternText(float value, std::string_view pattern, char separator);
 std::string PatternText(std::int16_t value, std::string_view pattern, char separator);
 
