@@ -1,9 +1,9 @@
 // Number texts for the output boxes and the reports. std::to_chars rounds
 // from a value's exact binary value, as wanted, but sends an exact half to
 // the even digit, while a reader of a report expects 754.5 to show as 755.
-// An exact half is therefore first moved up by one double step: the float's
-// exact value has 24 significant bits, so no other rounding boundary of the
-// shown digits lies within that step, and to_chars then rounds it up.
+// An exact half is therefore first moved up by one double step, some 2^29
+// times finer than the float's own last bit: it then lies just above the
+// half and far below the next rounding boundary, and to_chars rounds it up.
 #include <algorithm>
 #include <charconv>
 #include <cmath>

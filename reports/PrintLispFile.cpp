@@ -1,7 +1,13 @@
 #include "PrintLispFile.h"
 
+#include "DrawingData.h"
+#include "WriteReport.h"
+
 namespace zavok {
 
-void PrintLispFile(const FootingDesign&, IoWindow&) {}
+void PrintLispFile(const FootingDesign& fd, IoWindow& window) {
+  WriteReport("ZAVOK-PrintL.txt", ReportFileMode::Rewrite, DrawingDataLines(fd),
+              "The ZAVOK-PrintL.txt file was wrote in output mode", window);
+}
 
 }  // namespace zavok

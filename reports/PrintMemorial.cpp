@@ -1,7 +1,13 @@
 #include "PrintMemorial.h"
 
+#include "Memorial.h"
+#include "WriteReport.h"
+
 namespace zavok {
 
-void PrintMemorial(const FootingDesign&, IoWindow&) {}
+void PrintMemorial(const FootingDesign& fd, IoWindow& window) {
+  WriteReport("ZAVOK-Memorial.txt", ReportFileMode::Append, MemorialLines(fd),
+              "The ZAVOK-Memorial.txt file was wrote in append mode", window);
+}
 
 }  // namespace zavok

@@ -1,0 +1,19 @@
+// The calculation memorial: the sixteen inputs and forty-three results of
+// the design record, one labelled value a line, 65 lines that begin with an
+// empty line, which is all that divides one memorial from the next.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "FootingDesign.h"
+#include "ReportLine.h"
+
+namespace zavok {
+
+std::vector<ReportLine> MemorialLines(const FootingDesign& fd);
+
+// The bytes that one File > Print Memory appends to the memorial file.
+std::string MemorialText(const FootingDesign& fd, char separator);
+
+}  // namespace zavok

@@ -1,0 +1,121 @@
+// The drawing-data file as File > Print Lisp File rewrites it, byte for byte.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DrawingData.h"
+#include "FakeWindow.h"
+#include "PrintLispFile.h"
+#include "ReportTestSupport.h"
+#include "RunCalc.h"
+
+#include <sys/stat.h>
+
+namespace zavok {
+namespace {
+
+using test::FakeWindow;
+using test::FileBytes;
+using test::Message;
+
+// Thirteen plain number items, each a space, the digits, a space and CR LF.
+std::string DrawingBytes(const std::vector<std::string>& values) {
+  std::string bytes;
+  for (const std::string& value : values) bytes += " " + value + " \r\n";
+  return bytes;
+}
+
+const std::string kDefaultFile =
+    DrawingBytes({"150", "200", "30", "40", "110", "35", "30", "1", "1", "13", "17", "16", "9"});
+const std::string kZeroFile =
+    DrawingBytes({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+
+const Message kConfirmation{MessageKind::Information,
+                            "The ZAVOK-PrintL.txt file was wrote in output mode"};
+
+class DrawingDataFile : public test::InTemporaryDirectory {
+ protected:
+  void Calc(const std::vector<std::pair<const char*, const char*>>& texts = {}) {
+    for (const auto& [box, text] : texts) window.boxes.at(box) = text;
+    RunCalc(fd, window);
+    window.messages.clear();
+  }
+  std::string File() const { return FileBytes("ZAVOK-PrintL.txt"); }
+
+  FootingDesign fd;
+  FakeWindow window;
+};
+
+struct DrawingRow {
+  const char* name;
+  bool calc;
+  std::vector<std::pair<const char*, const char*>> texts;
+  char separator;
+  std::string bytes;
+};
+
+void PrintTo(const DrawingRow& r, std::ostream* out) { *out << r.name; }
+
+class DrawingRows : public DrawingDataFile, public testing::WithParamInterface<DrawingRow> {};
+
+TEST_P(DrawingRows, RewritesTheThirteenValues) {
+  const DrawingRow& r = GetParam();
+  window.separator = r.separator;
+  if (r.calc) Calc(r.texts);
+  PrintLispFile(fd, window);
+  EXPECT_EQ(File(), r.bytes);
+  EXPECT_EQ(window.messages, std::vector<Message>{kConfirmation});
+  EXPECT_EQ(DrawingDataText(fd, r.separator), r.bytes);
+  EXPECT_EQ(test::Entries(), std::vector<std::string>{"ZAVOK-PrintL.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, DrawingRows,
+    testing::Values(
+        DrawingRow{"BeforeAnyCalc", false, {}, '.', kZeroFile},
+        DrawingRow{"DefaultRun", true, {}, '.', kDefaultFile},
+        // The punching check fails after the whole bar layout was stored.
+        DrawingRow{"PunchingStop", true, {{"txtd", "25"}, {"txth", "30"}}, '.',
+                   DrawingBytes({"150", "200", "30", "40", "110", "30", "25", "1", "1", "16",
+                                 "22", "13", "7"})},
+        DrawingRow{"BarsOf8mm", true, {{"txtfibmm", "8"}}, '.',
+                   DrawingBytes({"150", "200", "30", "40", "110", "35", "30", ".8", "1", "20",
+                                 "17", "10", "9"})},
+        DrawingRow{"SoilPressureStopOfFirstCalc", true, {{"txtB", "100"}, {"txtL", "100"}}, '.',
+                   DrawingBytes({"100", "100", "30", "40", "110", "35", "30", "0", "0", "0", "0",
+                                 "0", "0"})},
+        DrawingRow{"CommaLocale", true, {{"txtfibmm", "8"}}, ',',
+                   DrawingBytes({"150", "200", "30", "40", "110", "35", "30", ",8", "1", "20",
+                                 "17", "10", "9"})}));
+
+TEST_F(DrawingDataFile, SizesOfTheExamples) {
+  EXPECT_EQ(kDefaultFile.size(), 78u);
+  EXPECT_EQ(kZeroFile.size(), 65u);
+}
+
+TEST_F(DrawingDataFile, ReplacesALongerFileWhole) {
+  test::PutFile("ZAVOK-PrintL.txt", std::string(500, 'x') + "\r\n");
+  Calc();
+  PrintLispFile(fd, window);
+  EXPECT_EQ(File(), kDefaultFile);
+  PrintLispFile(FootingDesign{}, window);
+  EXPECT_EQ(File(), kZeroFile);
+  EXPECT_EQ(window.messages, (std::vector<Message>{kConfirmation, kConfirmation}));
+}
+
+// The rename puts a new file in place of the old one; it must be an
+// ordinary file for the user, not mkstemp's private one.
+TEST_F(DrawingDataFile, NewFileHasTheModeOfAnOrdinaryFile) {
+  const mode_t savedMask = umask(027);
+  PrintLispFile(fd, window);
+  struct stat status {};
+  ASSERT_EQ(stat("ZAVOK-PrintL.txt", &status), 0);
+  umask(savedMask);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+}  // namespace
+}  // namespace zavok

@@ -1,0 +1,118 @@
+// A report file that cannot be written: the command shows the error and
+// nothing else, the program goes on with its window and record as they
+// were, and whatever was on disk before stays whole.
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "FakeWindow.h"
+#include "PrintLispFile.h"
+#include "PrintMemorial.h"
+#include "ReportTestSupport.h"
+#include "RunCalc.h"
+
+namespace zavok {
+namespace {
+
+using test::Entries;
+using test::FileBytes;
+using test::FileSizeLimit;
+using test::PutFile;
+
+struct Writer {
+  const char* file;
+  void (*print)(const FootingDesign&, IoWindow&);
+};
+
+void PrintTo(const Writer& w, std::ostream* out) { *out << w.file; }
+
+class FailingReport : public test::InTemporaryDirectory,
+                      public testing::WithParamInterface<Writer> {
+ protected:
+  void SetUp() override {
+    InTemporaryDirectory::SetUp();
+    RunCalc(fd, window);
+    window.messages.clear();
+    boxesBefore = window.boxes;
+  }
+
+  const char* File() const { return GetParam().file; }
+  void Print() { GetParam().print(fd, window); }
+
+  // One error message that names the file and the system's reason, no
+  // confirmation, and the window's boxes as they were.
+  void ExpectReported(int error) const {
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].kind, MessageKind::Error);
+    EXPECT_THAT(window.messages[0].text, testing::HasSubstr(File()));
+    EXPECT_THAT(window.messages[0].text, testing::HasSubstr(std::strerror(error)));
+    EXPECT_EQ(window.boxes, boxesBefore);
+  }
+
+  FootingDesign fd;
+  test::FakeWindow window;
+  decltype(window.boxes) boxesBefore;
+};
+
+TEST_P(FailingReport, DirectoryWhereTheFileShouldBe) {
+  ASSERT_EQ(mkdir(File(), 0755), 0);
+  Print();
+  ExpectReported(EISDIR);
+  EXPECT_TRUE(std::filesystem::is_directory(File()));
+  EXPECT_EQ(Entries(), std::vector<std::string>{File()});
+}
+
+TEST_P(FailingReport, CurrentDirectoryRemoved) {
+  ASSERT_EQ(rmdir(Directory().c_str()), 0);
+  Print();
+  ExpectReported(ENOENT);
+}
+
+// The disk fills up after a few bytes of the new report.
+TEST_P(FailingReport, WriteFailsPartWay) {
+  const std::string earlier = "An earlier report\r\nkept whole\r\n";
+  PutFile(File(), earlier);
+  {
+    FileSizeLimit limit(earlier.size() + 40);
+    Print();
+  }
+  ExpectReported(EFBIG);
+  EXPECT_EQ(FileBytes(File()), earlier);
+  EXPECT_EQ(Entries(), std::vector<std::string>{File()});
+}
+
+TEST_P(FailingReport, WriteFailsPartWayIntoANewFile) {
+  {
+    FileSizeLimit limit(40);
+    Print();
+  }
+  ExpectReported(EFBIG);
+  EXPECT_EQ(Entries(), std::vector<std::string>{});
+}
+
+// After a failure the next command works as ever.
+TEST_P(FailingReport, NextCommandSucceeds) {
+  {
+    FileSizeLimit limit(40);
+    Print();
+  }
+  window.messages.clear();
+  Print();
+  ASSERT_EQ(window.messages.size(), 1u);
+  EXPECT_EQ(window.messages[0].kind, MessageKind::Information);
+  EXPECT_EQ(Entries(), std::vector<std::string>{File()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, FailingReport,
+                         testing::Values(Writer{"ZAVOK-Memorial.txt", PrintMemorial},
+                                         Writer{"ZAVOK-PrintL.txt", PrintLispFile}));
+
+}  // namespace
+}  // namespace zavok
