@@ -5,20 +5,22 @@
 // times finer than the float's own last bit: it then lies just above the
 // half and far below the next rounding boundary, and to_chars rounds it up.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "NumberText.h"
 
 namespace zavok {
 namespace {
 
-// The exact decimal expansion of any float ends within 149 decimals (its
-// smallest step is 2^-149); its integer part has at most 39 digits.
-constexpr int kExactDecimals = 149;
+// The integer part of a float has at most 39 digits.
 constexpr int kMaxIntegerDigits = 39;
 
 // Significant digits of a plain number item.
@@ -33,14 +35,23 @@ std::string Chars(double magnitude, std::chars_format format, int precision) {
 }
 
 // Whether the magnitude lies exactly halfway between two multiples of
-// 10^place: its exact expansion has a 5 in the place below and nothing after.
+// 10^place. Written as q·2^e with q odd, it does when 2·magnitude/10^place,
+// that is q·2^(e+1-place)·5^-place, is an odd integer: when e + 1 == place
+// and, for a positive place, 5^place divides q.
 bool IsHalfway(double magnitude, int place) {
-  const std::string exact = Chars(magnitude, std::chars_format::fixed, kExactDecimals);
-  const auto point = static_cast<std::ptrdiff_t>(exact.find('.'));
-  const std::ptrdiff_t below = place > 0 ? point - place : point + 1 - place;
-  if (below < 0 || below >= static_cast<std::ptrdiff_t>(exact.size())) return false;
-  const auto half = static_cast<std::size_t>(below);
-  return exact[half] == '5' && exact.find_first_not_of("0.", half + 1) == std::string::npos;
+  if (magnitude == 0) return false;
+  int e = 0;
+  const double fraction = std::frexp(magnitude, &e);  // in [0.5, 1)
+  auto q = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  e -= 53;
+  const int twos = std::countr_zero(q);
+  q >>= twos;
+  e += twos;
+  if (e + 1 != place) return false;
+  for (int fives = 0; fives < place; ++fives, q /= 5) {
+    if (q % 5 != 0) return false;
+  }
+  return true;
 }
 
 // The magnitude to hand to to_chars so that rounding at 10^place takes an
@@ -63,24 +74,51 @@ int ExponentOf(const std::string& scientific) {
 // fraction zeros and a bare point dropped, no zero before the point.
 std::string PlainDigits(double magnitude) {
   if (magnitude == 0) return "0";
-  const int place =
-      ExponentOf(Chars(magnitude, std::chars_format::scientific, kPlainDigits - 1)) -
-      (kPlainDigits - 1);
-  magnitude = HalfAwayFromZero(magnitude, place);
-  const std::string rounded = Chars(magnitude, std::chars_format::scientific, kPlainDigits - 1);
+  std::string rounded = Chars(magnitude, std::chars_format::scientific, kPlainDigits - 1);
+  const double shown = HalfAwayFromZero(magnitude, ExponentOf(rounded) - (kPlainDigits - 1));
+  if (shown != magnitude) rounded = Chars(shown, std::chars_format::scientific, kPlainDigits - 1);
   const int exponent = ExponentOf(rounded);
   if (exponent >= kPlainDigits) {
     // More integer digits than significant ones: the digits, then zeros.
     return rounded.substr(0, 1) + rounded.substr(2, kPlainDigits - 1) +
            std::string(static_cast<std::size_t>(exponent - (kPlainDigits - 1)), '0');
   }
-  std::string text = Chars(magnitude, std::chars_format::fixed, kPlainDigits - 1 - exponent);
+  std::string text = Chars(shown, std::chars_format::fixed, kPlainDigits - 1 - exponent);
   if (text.find('.') != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
   }
   if (text.starts_with("0.")) text.erase(0, 1);
   return text;
+}
+
+struct DigitPattern {
+  std::size_t leastIntegerDigits;
+  int decimals;
+};
+
+// "#00.00": the '0' before the point are the least number of integer digits,
+// those after it the decimals; the '#' add nothing, as integer digits are
+// always written in full.
+DigitPattern ShapeOf(std::string_view pattern) {
+  const auto point = static_cast<std::ptrdiff_t>(std::min(pattern.find('.'), pattern.size()));
+  return {static_cast<std::size_t>(std::count(pattern.begin(), pattern.begin() + point, '0')),
+          static_cast<int>(std::count(pattern.begin() + point, pattern.end(), '0'))};
+}
+
+// Unsigned digits such as "9" or "26.09" as the pattern writes them: zeros
+// in front up to the least number of integer digits, the locale's
+// separator, and the minus sign of a negative value.
+std::string Patterned(std::string digits, bool negative, std::size_t leastIntegerDigits,
+                      char separator) {
+  const std::size_t integerDigits = std::min(digits.find('.'), digits.size());
+  if (integerDigits < leastIntegerDigits) {
+    digits.insert(0, leastIntegerDigits - integerDigits, '0');
+  }
+  // A value shown as zero is zero: -0.001 with "#0.00" is 0.00, not -0.00.
+  negative = negative && digits.find_first_not_of("0.") != std::string::npos;
+  std::replace(digits.begin(), digits.end(), '.', separator);
+  return negative ? "-" + digits : digits;
 }
 
 }  // namespace
@@ -93,35 +131,26 @@ std::string PlainNumberText(float value, char separator) {
   return (value < 0 ? "-" : " ") + digits + " ";
 }
 
-std::string PlainNumberText(std::int16_t value, char separator) {
-  return PlainNumberText(static_cast<float>(value), separator);
+std::string PlainNumberText(std::int16_t value, char) {
+  return (value < 0 ? "-" : " ") + std::to_string(std::abs(int{value})) + " ";
 }
 
 std::string PatternText(float value, std::string_view pattern, char separator) {
-  const std::size_t point = std::min(pattern.find('.'), pattern.size());
-  const auto leastIntegerDigits =
-      static_cast<std::size_t>(std::count(pattern.begin(), pattern.begin() + point, '0'));
-  const auto decimals = static_cast<int>(std::count(pattern.begin() + point, pattern.end(), '0'));
-
+  const DigitPattern shape = ShapeOf(pattern);
   const double magnitude = std::fabs(double{value});
-  std::string text = std::isfinite(magnitude)
-                         ? Chars(HalfAwayFromZero(magnitude, -decimals),
-                                 std::chars_format::fixed, decimals)
-                         : Chars(magnitude, std::chars_format::general, 0);
-  const std::size_t integerDigits = std::min(text.find('.'), text.size());
-  if (integerDigits < leastIntegerDigits) {
-    text.insert(0, leastIntegerDigits - integerDigits, '0');
-  }
-  // A value shown as zero is zero: -0.001 with "#0.00" is 0.00, not -0.00.
-  const bool negative = value < 0 && text.find_first_not_of("0.") != std::string::npos;
-  std::replace(text.begin(), text.end(), '.', separator);
-  return negative ? "-" + text : text;
+  std::string digits = std::isfinite(magnitude)
+                           ? Chars(HalfAwayFromZero(magnitude, -shape.decimals),
+                                   std::chars_format::fixed, shape.decimals)
+                           : Chars(magnitude, std::chars_format::general, 0);
+  return Patterned(std::move(digits), value < 0, shape.leastIntegerDigits, separator);
 }
 
-// The integers meet only patterns without decimals, and every int16 is
-// exactly a float, so they are written unrounded.
+// An integer needs no rounding: its digits, then the pattern's zero decimals.
 std::string PatternText(std::int16_t value, std::string_view pattern, char separator) {
-  return PatternText(static_cast<float>(value), pattern, separator);
+  const DigitPattern shape = ShapeOf(pattern);
+  std::string digits = std::to_string(std::abs(int{value}));
+  if (shape.decimals > 0) digits += "." + std::string(static_cast<std::size_t>(shape.decimals), '0');
+  return Patterned(std::move(digits), value < 0, shape.leastIntegerDigits, separator);
 }
 
 }  // namespace zavok
