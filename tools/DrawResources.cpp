@@ -8,7 +8,9 @@
 #include <QString>
 #include <QTextStream>
 #include <cstdlib>
+#include <exception>
 
+#include "ExampleCalc.h"
 #include "ExampleLisp.h"
 #include "Icon.h"
 #include "Notation.h"
@@ -33,7 +35,15 @@ int main(int argc, char* argv[]) {
   }
   const QDir folder(arguments[1]);
   using namespace zavok::pictures;
-  const bool saved = Save(DrawIcon(), folder, "icon.png") && Save(DrawNotation(), folder, "notation.png") &&
-                     Save(DrawExampleLisp(), folder, "example-lisp.png");
-  return saved ? EXIT_SUCCESS : EXIT_FAILURE;
+  try {
+    const QImage icon = DrawIcon();
+    const QImage notation = DrawNotation();
+    const bool saved = Save(icon, folder, "icon.png") && Save(notation, folder, "notation.png") &&
+                       Save(DrawExampleLisp(), folder, "example-lisp.png") &&
+                       Save(DrawExampleCalc(icon, notation), folder, "example-calc.png");
+    return saved ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& failure) {
+    QTextStream(stderr) << failure.what() << '\n';
+    return EXIT_FAILURE;
+  }
 }
