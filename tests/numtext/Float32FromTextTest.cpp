@@ -17,6 +17,8 @@ struct Reading {
   std::optional<float> value;
 };
 
+void PrintTo(const Reading& r, std::ostream* os) { *os << '"' << r.text << "\" with '" << r.separator << '\''; }
+
 class Float32FromTextRows : public testing::TestWithParam<Reading> {};
 
 TEST_P(Float32FromTextRows, ConvertsOrRefuses) {
