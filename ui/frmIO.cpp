@@ -1,6 +1,5 @@
 #include "frmIO.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>

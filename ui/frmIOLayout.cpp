@@ -189,10 +189,11 @@ QWidget* BuildClientArea(QWidget* window, BoxMap& boxes) {
   client->setFixedSize(Px(9360), Px(6030));
 
   // The frames have an etched border with the caption set into its top
-  // edge, as the classic Windows style draws a group box on every platform;
+  // edge, as the classic Windows style draws a group box on every platform
+  // (a Qt built without that style leaves them in the application's style);
   // their boxes and labels keep the application's style.
   QStyle* frameStyle = QStyleFactory::create(QStringLiteral("Windows"));
-  frameStyle->setParent(client);
+  if (frameStyle) frameStyle->setParent(client);
   QGroupBox* input = NewFrame(client, frameStyle, "Frame2", "Input", {120, 0, 4815, 4335},
                               InputFrameFont(), colours.menu);
   QGroupBox* output = NewFrame(client, frameStyle, "Frame3", "Output", {120, 4440, 4815, 1455},

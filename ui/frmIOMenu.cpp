@@ -3,6 +3,8 @@
 
 #include <span>
 
+#include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "HelpTexts.h"
