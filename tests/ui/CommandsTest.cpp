@@ -45,6 +45,51 @@ TEST_F(Commands, OneCalcShowsTheSpacingWarningOfBThenTheStopOfL) {
   EXPECT_EQ(Outputs(), std::vector<std::string>(4));
 }
 
+// The File commands write into the current directory: each case runs in a
+// fresh one. The files' contents are the report writers' own tests.
+struct PrintCase {
+  const char* item;
+  const char* file;
+  const char* message;
+  bool appends;  // else rewrites
+};
+
+void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.item; }
+
+class PrintCommands : public WindowTest, public testing::WithParamInterface<PrintCase> {
+ protected:
+  PrintCommands() { QDir::setCurrent(directory.path()); }
+  ~PrintCommands() override { QDir::setCurrent(previous); }
+
+  const QString previous = QDir::currentPath();
+  QTemporaryDir directory;
+};
+
+TEST_P(PrintCommands, WriteTheirFileInTheCurrentDirectoryAndConfirmIt) {
+  const PrintCase& c = GetParam();
+  const QFileInfo file(directory.filePath(c.file));
+  Choose(c.item);  // before any Calc, from the all-zero record
+  ASSERT_TRUE(file.exists());
+  const qint64 once = QFileInfo(file.filePath()).size();
+  EXPECT_GT(once, 0);
+
+  Choose(c.item);
+  const Message confirmation{MessageKind::Information, c.message};
+  EXPECT_EQ(messages, (std::vector<Message>{confirmation, confirmation}));
+  EXPECT_EQ(QFileInfo(file.filePath()).size(), c.appends ? 2 * once : once);
+  EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList{c.file});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    File, PrintCommands,
+    testing::Values(PrintCase{"mnuMemFile", "ZAVOK-Memorial.txt",
+                              "The ZAVOK-Memorial.txt file was wrote in append mode", true},
+                    PrintCase{"mnuLispFile", "ZAVOK-PrintL.txt",
+                              "The ZAVOK-PrintL.txt file was wrote in output mode", false}),
+    [](const testing::TestParamInfo<PrintCase>& row) {
+      return std::string(row.param.appends ? "Memory" : "LispFile");
+    });
+
 TEST_F(Commands, ExitClosesTheWindowAtOnce) {
   ShowWindow();
   Choose("mnuExit");
