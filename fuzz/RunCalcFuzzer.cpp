@@ -1,7 +1,8 @@
 // libFuzzer target: sixteen arbitrary texts and a decimal separator through
 // the design run, twice in a row on one record, and once more on a record
-// that holds other values, with the invariants of RunInvariants checked
-// after each run.
+// that holds other values, with the invariants of RunInvariants (the run's
+// end, messages, fields and output texts, and the shape of the memorial and
+// the drawing data built from the record) checked after each run.
 //
 // Input layout, one text a line, so that a seed is a readable file: the
 // first line chooses the separator ("," for a comma, anything else for a

@@ -1,6 +1,7 @@
 // What must hold after every design run, whatever its sixteen texts: the way
-// it ended, its messages, the fields it stored and the texts it wrote. A
-// broken invariant is a Violation.
+// it ended, its messages, the fields it stored, the texts it wrote and the
+// shape of both reports of the record it left. A broken invariant is a
+// Violation.
 #pragma once
 
 #include <array>
