@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The built program in a real X window, driven with the mouse as a user
+# would: Calc from the menu bar, then File > Print Memory and File > Print
+# Lisp File, each confirmation dismissed with Return, then File > Exit; the
+# two files must hold the default design and the program must end.
+# Usage: realwindow.sh PROGRAM. Exit status 77 (skipped) when Xvfb is missing.
+set -uo pipefail
+program=$(realpath "$1")
+if ! command -v Xvfb >/dev/null; then
+  echo "Xvfb is missing (scripts/install-deps installs it): skipped"
+  exit 77
+fi
+command -v xdotool >/dev/null || { echo "xdotool is missing (scripts/install-deps installs it)"; exit 1; }
+
+work=$(mktemp -d)
+xvfb=
+app=
+cleanup() {
+  [[ -n $app ]] && kill -9 "$app" 2>/dev/null
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -s $work/program.log ]]; then
+    echo "--- the program's output:" >&2
+    cat "$work/program.log" >&2
+  fi
+  exit 1
+}
+
+# retry SECONDS COMMAND...: runs the command until it succeeds, at most that long
+retry() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+# A display of its own, on a number that no other X server uses.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+retry 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The visible top-level windows of the program, apart from its main window.
+others() { xdotool search --onlyvisible --classname '^zavok$' 2>/dev/null | grep -vx "$main"; }
+one_other() { other=$(others) && [[ $(wc -l <<<"$other") == 1 ]]; }
+no_other() { ! others >/dev/null; }
+main_window() {
+  kill -0 "$app" 2>/dev/null || fail "the program ended before its window was shown"
+  main=$(xdotool search --onlyvisible --name '^ZAVOK$' 2>/dev/null | head -1) && [[ -n $main ]]
+}
+
+# The menu bar at the top of the window, with the default font (DejaVu Sans
+# from scripts/install-deps): File spans about x 6 to 38, Calc 38 to 78 and
+# Help 78 to 118, all 19 pixels high. Points in the middle of the words.
+click_in_menu_bar() { xdotool mousemove --window "$main" "$1" 9 click 1; }
+calc() { click_in_menu_bar 57; }
+
+# File drop-down: Print Memory, Print Lisp File, Exit, in equal rows.
+choose_from_file() {
+  local row=$1 X Y WIDTH HEIGHT SCREEN WINDOW
+  click_in_menu_bar 20
+  retry 10 one_other || fail "the File menu did not open"
+  eval "$(xdotool getwindowgeometry --shell "$other")"
+  xdotool mousemove $((X + WIDTH / 3)) $((Y + (2 * row + 1) * HEIGHT / 6)) click 1
+}
+
+# The information message of a File command: a box titled ZAVOK, closed with Return.
+dismiss_message() {
+  retry 20 one_other || fail "no message after $1"
+  [[ $(xdotool getwindowname "$other") == ZAVOK ]] || fail "the window after $1 is not a ZAVOK message"
+  xdotool windowfocus --sync "$other" key Return
+  retry 10 no_other || fail "the message after $1 did not close on Return"
+}
+
+# The file's lines, each ending in CR LF: none may lack the CR or the LF.
+lines_with_crlf() {
+  local file=$1 lines crlf
+  lines=$(tr -cd '\n' <"$file" | wc -c)
+  crlf=$(grep -c $'\r$' "$file")
+  [[ $lines == "$crlf" && $(tail -c 1 "$file" | od -An -c | tr -d ' ') == '\n' ]] || fail "$file does not end every line in CR LF"
+  echo "$lines"
+}
+
+mkdir "$work/cwd"
+cd "$work/cwd"
+"$program" >"$work/program.log" 2>&1 &
+app=$!
+retry 30 main_window || fail "no window named ZAVOK"
+
+calc
+choose_from_file 0
+dismiss_message "File > Print Memory"
+choose_from_file 1
+dismiss_message "File > Print Lisp File"
+
+memorial=ZAVOK-Memorial.txt
+lisp=ZAVOK-PrintL.txt
+[[ -f $memorial ]] || fail "no $memorial"
+[[ -f $lisp ]] || fail "no $lisp"
+[[ $(lines_with_crlf "$memorial") == 65 ]] || fail "$memorial has not 65 lines"
+[[ $(lines_with_crlf "$lisp") == 13 ]] || fail "$lisp has not 13 lines"
+# Calc ran before the files were written: they hold the default design.
+[[ $(sed -n 38p "$memorial") == $'  Nb = 13\r' ]] || fail "$memorial line 38 is not Nb 13: did Calc run?"
+[[ $(head -1 "$lisp") == $' 150 \r' ]] || fail "$lisp does not begin with 150: did Calc run?"
+[[ $(sed -n 10p "$lisp") == $' 13 \r' ]] || fail "$lisp line 10 is not 13"
+
+choose_from_file 2
+for ((i = 0; i < 100; i++)); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$app" 2>/dev/null && fail "the program still runs 5 s after File > Exit"
+wait "$app"
+status=$?
+app=
+((status == 0)) || fail "the program ended with status $status"
+echo "PASS: Calc, both files written and checked, the program ended after File > Exit"
