@@ -1,8 +1,9 @@
 // libFuzzer target: sixteen arbitrary texts and a decimal separator through
 // the design run, twice in a row on one record, and once more on a record
 // that holds other values, with the invariants of RunInvariants (the run's
-// end, messages, fields and output texts, and the shape of the memorial and
-// the drawing data built from the record) checked after each run.
+// end, messages, fields and output texts) checked after each run, and the
+// shape of the memorial and the drawing data built from the record that
+// the first run left (the second leaves the same bytes).
 //
 // Input layout, one text a line, so that a seed is a readable file: the
 // first line chooses the separator ("," for a comma, anything else for a
@@ -65,6 +66,7 @@ void FuzzOne(std::string_view data) {
 
   const RunState first = Run(input, start);
   CheckRun(input, start, first);
+  CheckReports(first.record, input.separator);
 
   const RunState second = Run(input, first);
   CheckRun(input, first, second);

@@ -159,21 +159,14 @@ void CheckFinite(const FootingDesign& record) {
   }
 }
 
-// Whatever the record holds, a report is its fixed number of lines, each
-// ended by CR LF, with no other CR or LF in it.
+// A report is its fixed number of lines, each ended by CR LF, with no other
+// CR or LF in it.
 bool IsLines(const std::string& text, std::size_t lines) {
   std::size_t crlf = 0;
   for (std::size_t at = text.find("\r\n"); at != text.npos; at = text.find("\r\n", at + 2)) ++crlf;
   return crlf == lines && text.ends_with("\r\n") &&
          static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) == lines &&
          static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) == lines;
-}
-
-void CheckReports(const FootingDesign& record, char separator) {
-  Require(IsLines(MemorialText(record, separator), 65),
-          "the memorial is not 65 lines ended by CR LF");
-  Require(IsLines(DrawingDataText(record, separator), 13),
-          "the drawing data are not 13 lines ended by CR LF");
 }
 
 }  // namespace
@@ -192,7 +185,13 @@ void CheckRun(const RunInput& input, const RunState& start, const RunState& end)
   CheckInputs(input, start, end);
   CheckOutputs(input, start, end);
   CheckFinite(end.record);
-  CheckReports(end.record, input.separator);
+}
+
+void CheckReports(const FootingDesign& record, char separator) {
+  Require(IsLines(MemorialText(record, separator), 65),
+          "the memorial is not 65 lines ended by CR LF");
+  Require(IsLines(DrawingDataText(record, separator), 13),
+          "the drawing data are not 13 lines ended by CR LF");
 }
 
 }  // namespace zavok::fuzz

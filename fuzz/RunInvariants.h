@@ -1,6 +1,6 @@
 // What must hold after every design run, whatever its sixteen texts: the way
-// it ended, its messages, the fields it stored, the texts it wrote and the
-// shape of both reports of the record it left. A broken invariant is a
+// it ended, its messages, the fields it stored and the texts it wrote; and
+// the shape of both reports of the record it left. A broken invariant is a
 // Violation.
 #pragma once
 
@@ -30,5 +30,9 @@ RunState Run(const RunInput& input, const RunState& start);
 
 // The run that took `start` to `end`.
 void CheckRun(const RunInput& input, const RunState& start, const RunState& end);
+
+// Whatever the record holds, the memorial is 65 lines and the drawing data
+// 13, each ended by CR LF.
+void CheckReports(const FootingDesign& record, char separator);
 
 }  // namespace zavok::fuzz
