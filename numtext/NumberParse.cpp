@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <system_error>
@@ -22,18 +23,19 @@ std::optional<float> Float32FromText(std::string_view text, char separator) {
     text.remove_prefix(1);
   }
   // The locale's separator and the point both become the point that
-  // from_chars reads; a second one is no number.
-  std::string number(text);
-  int separators = 0;
-  for (char& c : number) {
-    if (c == separator || c == '.') {
-      c = '.';
-      ++separators;
-    }
+  // from_chars reads; a second one is no number. Only a text with another
+  // separator than the point needs a copy.
+  std::string copy;
+  std::string_view number = text;
+  if (separator != '.' && number.find(separator) != std::string_view::npos) {
+    copy.assign(text);
+    std::replace(copy.begin(), copy.end(), separator, '.');
+    number = copy;
   }
   // The number proper starts with a digit or the point: this keeps out
   // "inf", "nan", a second sign and an empty text.
-  if (number.empty() || !(IsDigit(number.front()) || number.front() == '.') || separators > 1) {
+  if (number.empty() || !(IsDigit(number.front()) || number.front() == '.') ||
+      std::count(number.begin(), number.end(), '.') > 1) {
     return std::nullopt;
   }
   // from_chars rounds the decimal text straight to the nearest float and
