@@ -36,28 +36,12 @@ const std::string kZeroFile =
 const Message kConfirmation{MessageKind::Information,
                             "The ZAVOK-PrintL.txt file was wrote in output mode"};
 
-class DrawingDataFile : public test::InTemporaryDirectory {
+class DrawingDataFile : public test::ReportTest {
  protected:
-  void Calc(const std::vector<std::pair<const char*, const char*>>& texts = {}) {
-    for (const auto& [box, text] : texts) window.boxes.at(box) = text;
-    RunCalc(fd, window);
-    window.messages.clear();
-  }
   std::string File() const { return FileBytes("ZAVOK-PrintL.txt"); }
-
-  FootingDesign fd;
-  FakeWindow window;
 };
 
-struct DrawingRow {
-  const char* name;
-  bool calc;
-  std::vector<std::pair<const char*, const char*>> texts;
-  char separator;
-  std::string bytes;
-};
-
-void PrintTo(const DrawingRow& r, std::ostream* out) { *out << r.name; }
+using DrawingRow = test::ReportRow;
 
 class DrawingRows : public DrawingDataFile, public testing::WithParamInterface<DrawingRow> {};
 

@@ -97,40 +97,19 @@ std::string MemorialBytes(const Inputs& inputs, const Outputs& outputs, char sep
 const Message kConfirmation{MessageKind::Information,
                             "The ZAVOK-Memorial.txt file was wrote in append mode"};
 
-class MemorialFile : public test::InTemporaryDirectory {
+class MemorialFile : public test::ReportTest {
  protected:
-  // A Calc with the default inputs but for the texts given; its own
-  // messages are not the memorial's.
-  void Calc(std::initializer_list<std::pair<const char*, const char*>> texts = {}) {
-    window.With(texts);
-    RunCalc(fd, window);
-    window.messages.clear();
-  }
   std::string File() const { return FileBytes("ZAVOK-Memorial.txt"); }
-
-  FootingDesign fd;
-  FakeWindow window;
 };
 
-struct MemorialRow {
-  const char* name;
-  bool calc;
-  std::vector<std::pair<const char*, const char*>> texts;
-  char separator;
-  std::string bytes;
-};
-
-void PrintTo(const MemorialRow& r, std::ostream* out) { *out << r.name; }
+using MemorialRow = test::ReportRow;
 
 class MemorialRows : public MemorialFile, public testing::WithParamInterface<MemorialRow> {};
 
 TEST_P(MemorialRows, AppendsTheMemorialOfTheRecord) {
   const MemorialRow& r = GetParam();
   window.separator = r.separator;
-  if (r.calc) {
-    for (const auto& [box, text] : r.texts) window.boxes.at(box) = text;
-    Calc();
-  }
+  if (r.calc) Calc(r.texts);
   PrintMemorial(fd, window);
   EXPECT_EQ(File(), r.bytes);
   EXPECT_EQ(window.messages, std::vector<Message>{kConfirmation});

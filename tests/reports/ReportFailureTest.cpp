@@ -33,13 +33,11 @@ struct Writer {
 
 void PrintTo(const Writer& w, std::ostream* out) { *out << w.file; }
 
-class FailingReport : public test::InTemporaryDirectory,
-                      public testing::WithParamInterface<Writer> {
+class FailingReport : public test::ReportTest, public testing::WithParamInterface<Writer> {
  protected:
   void SetUp() override {
-    InTemporaryDirectory::SetUp();
-    RunCalc(fd, window);
-    window.messages.clear();
+    ReportTest::SetUp();
+    Calc();
     boxesBefore = window.boxes;
   }
 
@@ -56,8 +54,6 @@ class FailingReport : public test::InTemporaryDirectory,
     EXPECT_EQ(window.boxes, boxesBefore);
   }
 
-  FootingDesign fd;
-  test::FakeWindow window;
   decltype(window.boxes) boxesBefore;
 };
 

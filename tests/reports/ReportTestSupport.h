@@ -10,11 +10,16 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include "FakeWindow.h"
+#include "FootingDesign.h"
+#include "RunCalc.h"
 
 namespace zavok::test {
 
@@ -39,6 +44,35 @@ class InTemporaryDirectory : public testing::Test {
   std::filesystem::path previous_;
   std::filesystem::path directory_;
 };
+
+using Texts = std::vector<std::pair<const char*, const char*>>;
+
+// A record and a window in a fresh current directory.
+class ReportTest : public InTemporaryDirectory {
+ protected:
+  // A Calc with the default inputs but for the texts given; its own
+  // messages are not the report's.
+  void Calc(const Texts& texts = {}) {
+    for (const auto& [box, text] : texts) window.boxes.at(box) = text;
+    RunCalc(fd, window);
+    window.messages.clear();
+  }
+
+  FootingDesign fd;
+  FakeWindow window;
+};
+
+// A row of a report's table: the record left by a first Calc with the
+// texts given (or by none), the separator, and the bytes of the file.
+struct ReportRow {
+  const char* name;
+  bool calc;
+  Texts texts;
+  char separator;
+  std::string bytes;
+};
+
+inline void PrintTo(const ReportRow& r, std::ostream* out) { *out << r.name; }
 
 inline std::string FileBytes(const char* name) {
   std::ifstream in(name, std::ios::binary);
