@@ -1,23 +1,19 @@
 // The drawing-data file as File > Print Lisp File rewrites it, byte for byte.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "DrawingData.h"
-#include "FakeWindow.h"
 #include "PrintLispFile.h"
 #include "ReportTestSupport.h"
-#include "RunCalc.h"
 
 #include <sys/stat.h>
 
 namespace zavok {
 namespace {
 
-using test::FakeWindow;
 using test::FileBytes;
 using test::Message;
 

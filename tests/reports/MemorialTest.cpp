@@ -4,21 +4,17 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "FakeWindow.h"
 #include "Memorial.h"
 #include "PrintMemorial.h"
 #include "ReportTestSupport.h"
-#include "RunCalc.h"
 
 namespace zavok {
 namespace {
 
-using test::FakeWindow;
 using test::FileBytes;
 using test::FileLines;
 using test::Message;

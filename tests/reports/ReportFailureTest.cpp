@@ -12,11 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "FakeWindow.h"
 #include "PrintLispFile.h"
 #include "PrintMemorial.h"
 #include "ReportTestSupport.h"
-#include "RunCalc.h"
 
 namespace zavok {
 namespace {
