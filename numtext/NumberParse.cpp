@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <string>
 #include <system_error>
 
@@ -8,8 +9,21 @@
 namespace zavok {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// A value copied from a spreadsheet cell arrives with its line end.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "1.500" is how a user of a comma locale writes fifteen hundred: one to
+// three digits, the first not 0, the point, exactly three digits, no
+// exponent. Read with the point as a decimal it would be 1.5, a thousand
+// times too small and without a word, so under such a locale it is no
+// number. "1.4", "0.500", "1.5000" and "1.500e0" do not look like grouping.
+bool LooksLikeDigitGrouping(std::string_view number) {
+  const std::size_t point = number.find('.');  // npos when there is none
+  return point >= 1 && point <= 3 && number.size() == point + 4 && number.front() != '0' &&
+         std::count_if(number.begin(), number.end(), IsDigit) ==
+             static_cast<std::ptrdiff_t>(number.size() - 1);
+}
 
 }  // namespace
 
@@ -22,6 +36,7 @@ std::optional<float> Float32FromText(std::string_view text, char separator) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
+  if (separator != '.' && LooksLikeDigitGrouping(text)) return std::nullopt;
   // The locale's separator and the point both become the point that
   // from_chars reads; a second one is no number. Only a text with another
   // separator than the point needs a copy.

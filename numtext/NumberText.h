@@ -1,7 +1,7 @@
 // Number texts: how the program reads a number typed into a box and how it
 // writes a number into a box or a report. The decimal separator is always
-// passed in (the user's locale, read once by the window), so nothing here
-// depends on the C library's locale.
+// passed in (the user's locale, as the window reports it at each call), so
+// nothing here depends on the C library's locale.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +11,14 @@
 
 namespace zavok {
 
-// An input text as a 32-bit float: blanks (space, tab) around an optional
-// sign, digits with at most one decimal separator (the locale's, or '.'),
-// an optional exponent. The decimal text is rounded straight to the nearest
-// float. Empty texts, anything else, and values that would overflow or
-// underflow a float give no value.
+// An input text as a 32-bit float: blanks (space, tab, line feed, carriage
+// return) around an optional sign, digits with at most one decimal separator
+// (the locale's, or '.'), an optional exponent. Where the locale's separator
+// is not '.', a number that reads like digit grouping ("1.500": one to three
+// digits, the first not 0, '.', three digits, no exponent) is refused. The
+// decimal text is rounded straight to the nearest float. Empty texts,
+// anything else, and values that would overflow or underflow a float give
+// no value.
 std::optional<float> Float32FromText(std::string_view text, char separator);
 
 // Both forms below round from the value's exact binary value to the

@@ -17,17 +17,29 @@ struct Reading {
   std::optional<float> value;
 };
 
-void PrintTo(const Reading& r, std::ostream* os) { *os << '"' << r.text << "\" with '" << r.separator << '\''; }
+// Line ends and tabs are shown escaped, so that each row prints on one line.
+void PrintTo(const Reading& r, std::ostream* os) {
+  *os << '"';
+  for (const char* c = r.text; *c; ++c) {
+    switch (*c) {
+      case '\n': *os << "\\n"; break;
+      case '\r': *os << "\\r"; break;
+      case '\t': *os << "\\t"; break;
+      default: *os << *c;
+    }
+  }
+  *os << "\" with '" << r.separator << '\'';
+}
 
 class Float32FromTextRows : public testing::TestWithParam<Reading> {};
 
 TEST_P(Float32FromTextRows, ConvertsOrRefuses) {
   const Reading& r = GetParam();
   const std::optional<float> value = Float32FromText(r.text, r.separator);
-  ASSERT_EQ(value.has_value(), r.value.has_value()) << '"' << r.text << '"';
+  ASSERT_EQ(value.has_value(), r.value.has_value()) << testing::PrintToString(r);
   if (value) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(*value), std::bit_cast<std::uint32_t>(*r.value))
-        << '"' << r.text << "\" read as " << *value;
+        << testing::PrintToString(r) << " read as " << *value;
   }
 }
 
@@ -43,13 +55,28 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"3.4028235e38", '.', 3.4028235e38f},
         // A comma locale reads its own separator and the point of the fixed texts.
         Reading{"1,4", ',', 1.39999998f}, Reading{"1.15", ',', 1.15f},
-        Reading{"1,5e1", ',', 15.0f},
+        Reading{"1,5e1", ',', 15.0f}, Reading{"1,500", ',', 1.5f},
+        // There a point that could be digit grouping is refused, not read as
+        // a decimal; every other point still reads.
+        Reading{"1.500", ',', {}}, Reading{"12.345", ',', {}}, Reading{"999.999", ',', {}},
+        Reading{"-1.500", ',', {}}, Reading{" +100.000\r\n", ',', {}},
+        Reading{"0.500", ',', 0.5f}, Reading{".500", ',', 0.5f}, Reading{"1.5000", ',', 1.5f},
+        Reading{"1.500e0", ',', 1.5f}, Reading{"1.50", ',', 1.5f},
+        Reading{"1234.567", ',', 1234.567f}, Reading{"1.5001", ',', 1.5001f},
+        // Under a point locale the same texts are plain decimals.
+        Reading{"1.500", '.', 1.5f}, Reading{"12.345", '.', 12.345f},
+        Reading{"-999.999", '.', -999.999f},
+        // A value pasted from a spreadsheet cell brings its line end.
+        Reading{"150\n", '.', 150.0f}, Reading{"150\r\n", '.', 150.0f},
+        Reading{"\r\n\t150 \r\n", '.', 150.0f}, Reading{"1,5\r\n", ',', 1.5f},
+        Reading{"-7.5\n", '.', -7.5f},
         // Refused.
         Reading{"", '.', {}}, Reading{"   ", '.', {}}, Reading{"abc", '.', {}},
         Reading{"12a", '.', {}}, Reading{"-", '.', {}}, Reading{"+-1", '.', {}},
         Reading{".", '.', {}}, Reading{"1,4", '.', {}}, Reading{"1,000.5", ',', {}},
         Reading{"1.2.3", '.', {}}, Reading{"1 000", '.', {}}, Reading{"1e", '.', {}},
-        Reading{"1e5.5", '.', {}}, Reading{"e5", '.', {}}, Reading{"inf", '.', {}},
+        Reading{"1e5.5", '.', {}}, Reading{"1\n50", '.', {}}, Reading{"15\r\n0", '.', {}},
+        Reading{"\r\n", '.', {}}, Reading{"-\n5", '.', {}}, Reading{"1e\n5", '.', {}}, Reading{"e5", '.', {}}, Reading{"inf", '.', {}},
         Reading{"nan", '.', {}}, Reading{"-inf", '.', {}}, Reading{"0x10", '.', {}},
         Reading{"1e39", '.', {}}, Reading{"1e-50", '.', {}},
         Reading{"1000000000000000000000000000000000000000", '.', {}}));
