@@ -40,7 +40,11 @@ void frmIO::SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes) { messages_ = s
 
 QLineEdit* frmIO::Box(std::string_view name) const {
   const auto box = boxes_.find(name);
-  Q_ASSERT(box != boxes_.end());
+  // A name the window lacks is a fault of the program, not of the input:
+  // it stops the program in every build, naming the box.
+  if (box == boxes_.end()) {
+    qFatal("The main window has no box named %.*s", static_cast<int>(name.size()), name.data());
+  }
   return box->second;
 }
 

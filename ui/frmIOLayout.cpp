@@ -1,5 +1,6 @@
 #include "frmIOLayout.h"
 
+#include <limits>
 #include <span>
 
 #include <QApplication>
@@ -131,6 +132,10 @@ QLineEdit* NewBox(QWidget* frame, const BoxSpec& spec, const Colours& colours) {
   box->setGeometry(Px(left), Px(BoxTop(spec)), Px(kBoxWidth), Px(kBoxHeight));
   box->setFont(BoxFont());
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // An input box has no length limit of its own: Qt's default of 32767
+  // characters would cut a longer paste silently, and the cut text can be
+  // another number ("100.000…01e1" without its exponent).
+  if (spec.use != Use::Output) box->setMaxLength(std::numeric_limits<int>::max());
   // Read-only boxes still take the focus and let their text be selected
   // and copied; no key and no paste changes it.
   box->setReadOnly(spec.use != Use::Input);

@@ -140,12 +140,14 @@ TEST_F(Commands, HelpAndAboutShowTheirTextsExactlyWhateverTheState) {
   EXPECT_EQ(messages, both);
   EXPECT_EQ(Box("txtfibmm")->text(), "20");
 
-  for (const Message& m : both) {
-    EXPECT_EQ(m.text.find('\r'), std::string::npos);
-    EXPECT_NE(m.text.back(), '\n');
+  // The shown texts: lines joined by a line feed alone, none after the last.
+  ASSERT_EQ(messages.size(), 2u);
+  for (const Message& shown : messages) {
+    EXPECT_EQ(shown.text.find('\r'), std::string::npos);
+    EXPECT_NE(shown.text.back(), '\n');
   }
-  EXPECT_EQ(std::count(both[0].text.begin(), both[0].text.end(), '\n'), 12);
-  EXPECT_EQ(std::count(both[1].text.begin(), both[1].text.end(), '\n'), 10);
+  EXPECT_EQ(std::count(messages[0].text.begin(), messages[0].text.end(), '\n'), 12);
+  EXPECT_EQ(std::count(messages[1].text.begin(), messages[1].text.end(), '\n'), 10);
 }
 
 TEST_F(Commands, DropDownItemsRunWhenClicked) {
