@@ -3,10 +3,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
-#include <QScreen>
-#include <QStyle>
 
 #include "Pictures.h"
+#include "ScreenPlace.h"
 #include "frmIOLayout.h"
 
 namespace zavok {
@@ -28,12 +27,7 @@ frmIO::frmIO(FootingDesign& fd) : fd_(fd) {
                menuBar()->sizeHint().height() + centralWidget()->height());
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
-  // Centred with its frame, as far as the window system reports the frame
-  // before the window is first shown.
-  create();
-  move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
-                           screen()->availableGeometry())
-           .topLeft());
+  PlaceCentred(*this);
 }
 
 void frmIO::SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes) { messages_ = std::move(boxes); }

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "ScreenPlace.h"
 #include "WindowTest.h"
 
 namespace zavok::test {
@@ -48,7 +49,28 @@ TEST_F(MainWindow, OpensCentredWithAFixedSizeThatCannotBeMaximized) {
 
   // The client area below the menu bar.
   EXPECT_EQ(window.centralWidget()->geometry(), QRect(0, window.menuBar()->height(), 624, 402));
+}
 
+// A frame is centred in the available area; one larger than that area
+// (the window at twice the scale on a small screen) starts at its top-left
+// corner, so that the title bar and the menu bar stay on the screen.
+TEST(ScreenPlace, CentresTheFrameButNeverAboveOrLeftOfTheAvailableArea) {
+  struct Row {
+    QSize frame;
+    QRect available;
+    QPoint topLeft;
+  };
+  const Row rows[] = {
+      {{626, 442}, {0, 0, 1280, 1024}, {327, 291}},
+      {{626, 442}, {0, 30, 1280, 994}, {327, 306}},     // below a panel at the top
+      {{625, 433}, {0, 0, 512, 384}, {0, 0}},           // larger both ways
+      {{625, 300}, {100, 0, 512, 384}, {100, 42}},      // wider only, a panel at the left
+      {{2, 2}, {-1280, 0, 1280, 1024}, {-641, 511}},    // a screen left of the first
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(CentredTopLeft(row.frame, row.available), row.topLeft)
+        << row.frame.width() << "x" << row.frame.height();
+  }
 }
 
 TEST_F(MainWindow, ControlsStandWhereTabled) {
