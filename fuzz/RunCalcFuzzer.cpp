@@ -10,8 +10,9 @@
 // point); the next sixteen lines are the texts of the input boxes in the
 // read order of the run (fck, fyk, γc, γs, γf, hc, bc, lc, B, L, h, d, øb,
 // øl, qa, P). Missing lines are empty texts; anything after the sixteenth
-// is left unused. A box of the window holds one line, so no text holds a
-// line end.
+// is left unused. A text may end in a carriage return, as a value pasted
+// from a spreadsheet does; a line feed, which a paste can bring too, ends
+// the text here, and the conversion's own tests read it.
 
 #include <algorithm>
 #include <cstddef>
