@@ -25,7 +25,7 @@ TEST_F(InputBoxes, ACellPastedWithItsLineEndConverts) {
   ShowWindow();
   QLineEdit* b = Box("txtB");
   Paste(b, "150\r\n");
-  // The box keeps the line end (it shows it as a blank); the run reads past it.
+  // The box keeps the line end (it shows it as blanks); the run reads past it.
   EXPECT_EQ(b->text(), "150\r\n");
   Choose("mnuCalc");
   EXPECT_EQ(messages, std::vector<Message>{});
@@ -35,7 +35,7 @@ TEST_F(InputBoxes, ACellPastedWithItsLineEndConverts) {
 
 TEST_F(InputBoxes, APasteLongerThanQtsDefaultLimitArrivesWhole) {
   ShowWindow();
-  // 200 written with 40000 zeros after the point: cut at 32767 characters,
+  // "20.000…01e1" with 40000 zeros reads as 200; cut at 32767 characters,
   // before its exponent, it would read as 20 and fail the soil pressure.
   const QString qa = "20." + QString(40000, '0') + "1e1";
   Paste(Box("txtqakPa"), qa);
