@@ -79,9 +79,12 @@ std::string PlainDigits(double magnitude) {
   if (shown != magnitude) rounded = Chars(shown, std::chars_format::scientific, kPlainDigits - 1);
   const int exponent = ExponentOf(rounded);
   if (exponent >= kPlainDigits) {
-    // More integer digits than significant ones: the digits, then zeros.
-    return rounded.substr(0, 1) + rounded.substr(2, kPlainDigits - 1) +
-           std::string(static_cast<std::size_t>(exponent - (kPlainDigits - 1)), '0');
+    // More integer digits than significant ones: the digits without the
+    // point, then zeros.
+    rounded.erase(1, 1);
+    rounded.resize(kPlainDigits);
+    rounded.append(static_cast<std::size_t>(exponent - (kPlainDigits - 1)), '0');
+    return rounded;
   }
   std::string text = Chars(shown, std::chars_format::fixed, kPlainDigits - 1 - exponent);
   if (text.find('.') != std::string::npos) {
@@ -118,7 +121,16 @@ std::string Patterned(std::string digits, bool negative, std::size_t leastIntege
   // A value shown as zero is zero: -0.001 with "#0.00" is 0.00, not -0.00.
   negative = negative && digits.find_first_not_of("0.") != std::string::npos;
   std::replace(digits.begin(), digits.end(), '.', separator);
-  return negative ? "-" + digits : digits;
+  if (negative) digits.insert(0, 1, '-');
+  return digits;
+}
+
+// A plain number item: the sign place (a minus or a space), the digits and
+// a space after them.
+std::string PlainItem(std::string digits, bool negative) {
+  digits.insert(0, 1, negative ? '-' : ' ');
+  digits += ' ';
+  return digits;
 }
 
 }  // namespace
@@ -128,11 +140,11 @@ std::string PlainNumberText(float value, char separator) {
   std::string digits = std::isfinite(magnitude) ? PlainDigits(magnitude)
                                                 : Chars(magnitude, std::chars_format::general, 0);
   std::replace(digits.begin(), digits.end(), '.', separator);
-  return (value < 0 ? "-" : " ") + digits + " ";
+  return PlainItem(std::move(digits), value < 0);
 }
 
 std::string PlainNumberText(std::int16_t value, char) {
-  return (value < 0 ? "-" : " ") + std::to_string(std::abs(int{value})) + " ";
+  return PlainItem(std::to_string(std::abs(int{value})), value < 0);
 }
 
 std::string PatternText(float value, std::string_view pattern, char separator) {
@@ -149,7 +161,10 @@ std::string PatternText(float value, std::string_view pattern, char separator) {
 std::string PatternText(std::int16_t value, std::string_view pattern, char separator) {
   const DigitPattern shape = ShapeOf(pattern);
   std::string digits = std::to_string(std::abs(int{value}));
-  if (shape.decimals > 0) digits += "." + std::string(static_cast<std::size_t>(shape.decimals), '0');
+  if (shape.decimals > 0) {
+    digits += '.';
+    digits.append(static_cast<std::size_t>(shape.decimals), '0');
+  }
   return Patterned(std::move(digits), value < 0, shape.leastIntegerDigits, separator);
 }
 
