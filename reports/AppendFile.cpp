@@ -23,21 +23,21 @@ struct Appending {
   bool created;  // this open made the file
 };
 
-// Makes the file when the name is free (O_EXCL: the open says whether it
-// was this one that made it) or else opens the file the name leads to,
-// through any symbolic links. A dangling link is refused, not followed to
-// make a file at its far end.
+// Opens the file the name leads to, through any symbolic links, or else
+// makes it, with O_EXCL so that the open says whether this one made it. A
+// dangling link is refused, not followed to make a file at its far end.
 Appending OpenOrCreate(std::string_view name, const std::string& path, const SystemCalls& calls) {
   for (;;) {
+    if (auto existing = OpenRegular(name, path, O_APPEND, calls)) {
+      return {std::move(*existing), false};
+    }
+    if (errno != ENOENT) throw CouldNotWrite(name, errno);
     if (auto made = OpenRegular(name, path, O_APPEND | O_CREAT | O_EXCL, calls)) {
       return {std::move(*made), true};
     }
     if (errno != EEXIST) throw CouldNotWrite(name, errno);
-    if (auto existing = OpenRegular(name, path, O_APPEND, calls)) {
-      return {std::move(*existing), false};
-    }
-    // The name is there, yet leads to no file: a dangling link, or a file
-    // that another copy removed in between, and the name is free again.
+    // The name is there, yet led to no file a moment ago: a dangling link,
+    // or a file that another copy has made in between (open it again).
     RefuseDanglingLink(name);
   }
 }

@@ -69,11 +69,11 @@ int TakeSettings(int fd, const struct stat& old, const SystemCalls& calls) {
 // The rename is on the disk only when the folder that holds the name is.
 // Best effort: the new file is in place already, and a folder that cannot
 // be read to be flushed leaves only the last seconds before a crash open.
-void SyncFolder(const std::string& target) {
+void SyncFolder(const std::string& target, const SystemCalls& calls) {
   const std::size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   const FileDescriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) static_cast<void>(Retried([&] { return fsync(fd.get()); }));
+  if (fd.get() >= 0) static_cast<void>(Retried([&] { return calls.fsync(fd.get()); }));
 }
 
 // The new text in a file of its own, renamed over `target`. Returns 0, or
@@ -92,7 +92,7 @@ int ReplaceBeside(const std::string& target, const struct stat* old, std::string
     unlink(temporary.c_str());
     return error;
   }
-  SyncFolder(target);
+  SyncFolder(target, calls);
   return 0;
 }
 
