@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/file.h>
 
 #include "FileSystem.h"
@@ -43,13 +44,14 @@ Appending OpenOrCreate(std::string_view name, const std::string& path, const Sys
 }
 
 // Cuts back this append's own bytes, and only those. Under the lock no
-// other copy has written, so the file is its length at the lock plus what
-// went out; a file of any other length holds a writer's text after ours
-// that the lock did not stop (or its length cannot be read), and it is
-// left as it is rather than cut below anyone's text. A file that this append
-// made and that holds nothing else is removed again, while the lock still
-// keeps the other copies out: one that opened it meanwhile finds, once it
-// has the lock, that the name no longer leads to it, and opens again.
+// other copy has written, so the file should be its length at the lock
+// plus what went out. A file of any other length holds text after ours
+// from a writer that takes no lock, and one whose length cannot be read may;
+// either is left as it is rather than cut below anyone's text. A file that
+// this append made and that holds nothing else is removed again, while the
+// lock still keeps the other copies out: one that opened it meanwhile
+// finds, once it has the lock, that the name no longer leads to it, and
+// opens the name again.
 void TakeBack(const std::string& path, const Appending& append, off_t lengthAtLock,
               std::size_t written, const SystemCalls& calls) noexcept {
   const int fd = append.file.fd.get();
