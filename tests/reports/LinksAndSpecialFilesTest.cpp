@@ -30,11 +30,9 @@ namespace {
 using test::Entries;
 using test::FileBytes;
 using test::Message;
+using test::kDrawingFile;
+using test::kMemorialFile;
 using test::PutFile;
-
-const char* const kMemorialFile = "ZAVOK-Memorial.txt";
-const char* const kDrawingFile = "ZAVOK-PrintL.txt";
-const std::string kEarlier = "An earlier text\r\n";
 
 struct stat StatusOf(const char* name) {
   struct stat status {};
@@ -68,7 +66,7 @@ class ReportLinks : public test::ReportTest {
 // ZAVOK-PrintL.txt -> cad/link -> drawing.txt, read from cad/: the target
 // gets the new text, both links stay links, and no other file is left.
 TEST_F(ReportLinks, RewriteReplacesTheTargetOfAChainOfLinks) {
-  PutFile("cad/drawing.txt", kEarlier);
+  PutFile("cad/drawing.txt", test::kEarlierText);
   ASSERT_EQ(symlink("cad/link", kDrawingFile), 0);
   ASSERT_EQ(symlink("drawing.txt", "cad/link"), 0);
   PrintLispFile(fd, window);
@@ -80,7 +78,7 @@ TEST_F(ReportLinks, RewriteReplacesTheTargetOfAChainOfLinks) {
 }
 
 TEST_F(ReportLinks, RewriteThroughAnAbsoluteLink) {
-  PutFile("cad/drawing.txt", kEarlier);
+  PutFile("cad/drawing.txt", test::kEarlierText);
   ASSERT_EQ(symlink((Directory() / "cad/drawing.txt").c_str(), kDrawingFile), 0);
   PrintLispFile(fd, window);
   EXPECT_EQ(FileBytes("cad/drawing.txt"), Drawing());
@@ -88,12 +86,12 @@ TEST_F(ReportLinks, RewriteThroughAnAbsoluteLink) {
 }
 
 TEST_F(ReportLinks, AppendWritesThroughTheLink) {
-  PutFile("cad/memorial.txt", kEarlier);
+  PutFile("cad/memorial.txt", test::kEarlierText);
   ASSERT_EQ(symlink("cad/memorial.txt", kMemorialFile), 0);
   PrintMemorial(fd, window);
   ExpectOneMessage(MessageKind::Information,
                    "The ZAVOK-Memorial.txt file was wrote in append mode");
-  EXPECT_EQ(FileBytes("cad/memorial.txt"), kEarlier + Memorial());
+  EXPECT_EQ(FileBytes("cad/memorial.txt"), test::kEarlierText + Memorial());
   EXPECT_TRUE(S_ISLNK(StatusOf(kMemorialFile).st_mode));
 }
 
@@ -115,7 +113,7 @@ TEST_F(ReportLinks, DanglingLinkNamesItsMissingTarget) {
 // A rename would leave the other name with the old text: both names get
 // the new one.
 TEST_F(ReportLinks, RewriteKeepsHardLinksTogether) {
-  PutFile(kDrawingFile, kEarlier);
+  PutFile(kDrawingFile, test::kEarlierText);
   ASSERT_EQ(link(kDrawingFile, "cad/drawing.txt"), 0);
   const ino_t inode = StatusOf(kDrawingFile).st_ino;
   PrintLispFile(fd, window);
@@ -126,7 +124,7 @@ TEST_F(ReportLinks, RewriteKeepsHardLinksTogether) {
 }
 
 TEST_F(ReportLinks, RewriteKeepsTheFilesMode) {
-  PutFile(kDrawingFile, kEarlier);
+  PutFile(kDrawingFile, test::kEarlierText);
   ASSERT_EQ(chmod(kDrawingFile, 0640), 0);
   PrintLispFile(fd, window);
   EXPECT_EQ(FileBytes(kDrawingFile), Drawing());
@@ -135,7 +133,7 @@ TEST_F(ReportLinks, RewriteKeepsTheFilesMode) {
 
 TEST_F(ReportLinks, RewriteKeepsTheFilesOwnerAndGroup) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
-  PutFile(kDrawingFile, kEarlier);
+  PutFile(kDrawingFile, test::kEarlierText);
   ASSERT_EQ(chown(kDrawingFile, 1234, 4321), 0);
   ASSERT_EQ(chmod(kDrawingFile, 0600), 0);
   PrintLispFile(fd, window);

@@ -24,11 +24,9 @@ namespace {
 using test::Entries;
 using test::FileBytes;
 using test::Message;
+using test::kDrawingFile;
+using test::kMemorialFile;
 using test::PutFile;
-
-const char* const kMemorialFile = "ZAVOK-Memorial.txt";
-const char* const kDrawingFile = "ZAVOK-PrintL.txt";
-const std::string kEarlier = "An earlier text\r\n";
 
 Message Refused(const char* file) {
   return {MessageKind::Error, std::string(file) + " could not be written: " + std::strerror(EACCES)};
@@ -50,17 +48,17 @@ class AsOrdinaryUser : public test::ReportTest {
 
 // The folder would let a new file take its name; the file's own mode says no.
 TEST_F(AsOrdinaryUser, ReadOnlyDrawingFileIsNotRewritten) {
-  PutFile(kDrawingFile, kEarlier);
+  PutFile(kDrawingFile, test::kEarlierText);
   ASSERT_EQ(chmod(kDrawingFile, 0444), 0);
   PrintLispFile(fd, window);
   EXPECT_EQ(window.messages, std::vector<Message>{Refused(kDrawingFile)});
-  EXPECT_EQ(FileBytes(kDrawingFile), kEarlier);
+  EXPECT_EQ(FileBytes(kDrawingFile), test::kEarlierText);
   EXPECT_EQ(Entries(), std::vector<std::string>{kDrawingFile});
 }
 
 // No new file can be made beside it, but the file itself may be written.
 TEST_F(AsOrdinaryUser, DrawingFileInAFolderItMayNotWriteIsRewrittenInPlace) {
-  PutFile(kDrawingFile, kEarlier);
+  PutFile(kDrawingFile, test::kEarlierText);
   struct stat before {};
   ASSERT_EQ(stat(kDrawingFile, &before), 0);
   MakeFolderReadOnly();
@@ -86,13 +84,13 @@ TEST_F(AsOrdinaryUser, FolderItMayNotWriteTakesNoNewFile) {
 }
 
 TEST_F(AsOrdinaryUser, MemorialInAFolderItMayNotWriteIsAppended) {
-  PutFile(kMemorialFile, kEarlier);
+  PutFile(kMemorialFile, test::kEarlierText);
   MakeFolderReadOnly();
   PrintMemorial(fd, window);
   EXPECT_EQ(window.messages, (std::vector<Message>{{MessageKind::Information,
                                                     "The ZAVOK-Memorial.txt file was wrote in "
                                                     "append mode"}}));
-  EXPECT_EQ(FileBytes(kMemorialFile), kEarlier + MemorialText(fd, '.'));
+  EXPECT_EQ(FileBytes(kMemorialFile), test::kEarlierText + MemorialText(fd, '.'));
 }
 
 }  // namespace

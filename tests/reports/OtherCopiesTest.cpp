@@ -25,10 +25,9 @@ namespace {
 using test::Child;
 using test::Ending;
 using test::FileBytes;
+using test::kMemorialFile;
 using test::Finish;
 using test::StartChild;
-
-const char* const kMemorialFile = "ZAVOK-Memorial.txt";
 
 // The record of a default Calc with the load P: each copy prints its own,
 // so that its memorials can be told from the others'.
