@@ -5,14 +5,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "FootingDesign.h"
-#include "ReportLine.h"
 
 namespace zavok {
-
-std::vector<ReportLine> DrawingDataLines(const FootingDesign& fd);
 
 // The bytes that File > Print Lisp File writes into the drawing-data file.
 std::string DrawingDataText(const FootingDesign& fd, char separator);

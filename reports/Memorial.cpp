@@ -1,6 +1,9 @@
 #include "Memorial.h"
 
 #include <string_view>
+#include <vector>
+
+#include "ReportLine.h"
 
 namespace zavok {
 namespace {
@@ -17,13 +20,11 @@ ReportLine Output(std::string_view label, ReportNumber value, std::string_view p
   return {TextItem{label}, PatternItem{value, pattern}};
 }
 
-}  // namespace
-
 // Labels, spacing and patterns are the memorial's own, kept exactly: the
 // one-way shear resistances VRbdc, VRldc and Vmin are labelled kN but hold
 // MPa·cm² (ten times the force), the input sides B and L are in cm though
 // labelled m, and the two directions do not share every pattern.
-std::vector<ReportLine> MemorialLines(const FootingDesign& fd) {
+std::vector<ReportLine> Lines(const FootingDesign& fd) {
   return {
       ReportLine{},
       Text("Program ZAVOK"),
@@ -93,8 +94,10 @@ std::vector<ReportLine> MemorialLines(const FootingDesign& fd) {
   };
 }
 
+}  // namespace
+
 std::string MemorialText(const FootingDesign& fd, char separator) {
-  return ReportBytes(MemorialLines(fd), separator);
+  return ReportBytes(Lines(fd), separator);
 }
 
 }  // namespace zavok

@@ -4,14 +4,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "FootingDesign.h"
-#include "ReportLine.h"
 
 namespace zavok {
-
-std::vector<ReportLine> MemorialLines(const FootingDesign& fd);
 
 // The bytes that one File > Print Memory appends to the memorial file.
 std::string MemorialText(const FootingDesign& fd, char separator);

@@ -6,7 +6,8 @@
 namespace zavok {
 
 void PrintLispFile(const FootingDesign& fd, IoWindow& window) {
-  WriteReport("ZAVOK-PrintL.txt", ReportFileMode::Rewrite, DrawingDataLines(fd),
+  WriteReport("ZAVOK-PrintL.txt", ReportFileMode::Rewrite,
+              DrawingDataText(fd, window.DecimalSeparator()),
               "The ZAVOK-PrintL.txt file was wrote in output mode", window);
 }
 

@@ -6,7 +6,8 @@
 namespace zavok {
 
 void PrintMemorial(const FootingDesign& fd, IoWindow& window) {
-  WriteReport("ZAVOK-Memorial.txt", ReportFileMode::Append, MemorialLines(fd),
+  WriteReport("ZAVOK-Memorial.txt", ReportFileMode::Append,
+              MemorialText(fd, window.DecimalSeparator()),
               "The ZAVOK-Memorial.txt file was wrote in append mode", window);
 }
 

@@ -1,69 +1,34 @@
-// A report file in the current directory, opened, written and closed within
-// one menu command. A failure never damages what is already on disk: in
-// Rewrite the new text goes to a temporary file beside the old one, which
-// replaces it only when complete; in Append the file is cut back to its
-// length at the open, and a file that the open created is removed again.
+// A report file in the current directory, written whole by one call: the
+// memorial appended, the drawing data rewritten. A failure never damages
+// what is already on disk, and other copies of the program writing the same
+// file at the same moment neither mix their text with ours nor lose it.
 #pragma once
 
 #include <stdexcept>
-#include <string>
 #include <string_view>
-
-#include <sys/types.h>
-
-#include "ReportLine.h"
 
 namespace zavok {
 
 enum class ReportFileMode { Append, Rewrite };
 
-// A report file could not be opened, written or closed. The text names the
-// file and the system's reason.
+// A report file could not be written. The text names the file and the
+// reason: "<file> could not be written: <reason>", or "<file> is not a
+// regular file" for a pipe, a device or a socket in its place.
 class ReportFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-class ReportFile;
+// Append: the bytes follow the file's last byte, the file made when missing.
+// Rewrite: afterwards the file holds only the bytes. A symbolic link is
+// followed to the file it leads to. Once it returns the bytes are on the
+// disk; when it throws ReportFileError the file holds what it held before.
+void WriteReportFile(std::string_view name, ReportFileMode mode, std::string_view bytes);
 
-// Append: created when missing, new text after the last byte. Rewrite:
-// afterwards the file holds only the new text. Throws ReportFileError.
-ReportFile OpenReportFile(std::string_view name, ReportFileMode mode);
-
-// Writes the line and its line end at the end of the file. Throws
-// ReportFileError, after which the file is as it was before the open.
-void WriteReportLine(ReportFile& file, const ReportLine& line, char separator);
-
-// Once it returns, the file holds every line written to it, on the disk.
-// Throws ReportFileError, after which the file is as it was before the open.
-void CloseReportFile(ReportFile& file);
-
-class ReportFile {
- public:
-  ReportFile(const ReportFile&) = delete;
-  ReportFile& operator=(const ReportFile&) = delete;
-  // A file left open, by an error on the way, is taken back like a failure.
-  ~ReportFile();
-
- private:
-  ReportFile(std::string_view name, ReportFileMode mode);
-  void OpenTemporary();
-  void OpenForAppend();
-  void Write(std::string_view bytes);
-  void Close();
-  [[noreturn]] void Fail(int error);
-  void TakeBack() noexcept;
-
-  friend ReportFile OpenReportFile(std::string_view name, ReportFileMode mode);
-  friend void WriteReportLine(ReportFile& file, const ReportLine& line, char separator);
-  friend void CloseReportFile(ReportFile& file);
-
-  std::string name_;
-  ReportFileMode mode_;
-  int fd_ = -1;
-  std::string temporaryName_;  // Rewrite: where the text goes until the close
-  off_t lengthAtOpen_ = 0;     // Append
-  bool created_ = false;       // Append: the open created the file
-};
+// Called once at program start. A report that would pass the file-size
+// limit (ulimit -f) then fails with EFBIG, which WriteReportFile reports and
+// takes back, where the signal would end the program with a memorial cut off
+// in mid-line.
+void IgnoreFileSizeSignal();
 
 }  // namespace zavok

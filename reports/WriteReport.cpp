@@ -2,14 +2,10 @@
 
 namespace zavok {
 
-void WriteReport(std::string_view fileName, ReportFileMode mode,
-                 const std::vector<ReportLine>& lines, std::string_view confirmation,
-                 IoWindow& window) {
-  const char separator = window.DecimalSeparator();
+void WriteReport(std::string_view fileName, ReportFileMode mode, std::string_view bytes,
+                 std::string_view confirmation, IoWindow& window) {
   try {
-    ReportFile file = OpenReportFile(fileName, mode);
-    for (const ReportLine& line : lines) WriteReportLine(file, line, separator);
-    CloseReportFile(file);
+    WriteReportFile(fileName, mode, bytes);
   } catch (const ReportFileError& error) {
     window.ShowMessage(MessageKind::Error, error.what());
     return;

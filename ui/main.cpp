@@ -1,9 +1,11 @@
 #include <QApplication>
 
 #include "FootingDesign.h"
+#include "ReportFile.h"
 #include "frmIO.h"
 
 int main(int argc, char* argv[]) {
+  zavok::IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   zavok::FootingDesign fd;
   zavok::frmIO window(fd);

@@ -1,15 +1,15 @@
 // The drawing-data file as File > Print Lisp File rewrites it, byte for byte.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "DrawingData.h"
 #include "PrintLispFile.h"
 #include "ReportTestSupport.h"
-
-#include <sys/stat.h>
 
 namespace zavok {
 namespace {
@@ -72,8 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  "17", "10", "9"})}));
 
 TEST_F(DrawingDataFile, SizesOfTheExamples) {
-  EXPECT_EQ(kDefaultFile.size(), 78u);
-  EXPECT_EQ(kZeroFile.size(), 65u);
+  PrintLispFile(fd, window);
+  EXPECT_EQ(std::filesystem::file_size("ZAVOK-PrintL.txt"), 65u);
+  Calc();
+  PrintLispFile(fd, window);
+  EXPECT_EQ(std::filesystem::file_size("ZAVOK-PrintL.txt"), 78u);
 }
 
 TEST_F(DrawingDataFile, ReplacesALongerFileWhole) {
@@ -86,14 +89,25 @@ TEST_F(DrawingDataFile, ReplacesALongerFileWhole) {
   EXPECT_EQ(window.messages, (std::vector<Message>{kConfirmation, kConfirmation}));
 }
 
-// The rename puts a new file in place of the old one; it must be an
-// ordinary file for the user, not mkstemp's private one.
+// Sets the process's umask for a scope.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : saved_(umask(mask)) {}
+  ~Umask() { umask(saved_); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+
+ private:
+  mode_t saved_;
+};
+
+// A new drawing file is an ordinary file of the user's, with the mode that
+// the umask leaves of 0666, not a private one.
 TEST_F(DrawingDataFile, NewFileHasTheModeOfAnOrdinaryFile) {
-  const mode_t savedMask = umask(027);
+  const Umask mask(027);
   PrintLispFile(fd, window);
   struct stat status {};
   ASSERT_EQ(stat("ZAVOK-PrintL.txt", &status), 0);
-  umask(savedMask);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 

@@ -1,14 +1,18 @@
-// A report file left open, because something failed between its open and
-// its close, is taken back: the disk holds what it held before the open.
+// The routine that writes a report's bytes, with one of its system calls
+// failing as a real file system seldom fails on demand: whatever fails, the
+// file keeps at least what it held before, and the error names it.
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "ReportFile.h"
+#include "FileSystem.h"
 #include "ReportTestSupport.h"
 
 namespace zavok {
@@ -18,37 +22,198 @@ using test::Entries;
 using test::FileBytes;
 using test::PutFile;
 
-class AbandonedReportFile : public test::InTemporaryDirectory {
- protected:
-  // Opens, writes a line, and lets the file go without closing it.
-  static void Abandon(ReportFileMode mode) {
-    ReportFile file = OpenReportFile("report.txt", mode);
-    WriteReportLine(file, {TextItem{"half a report"}}, '.');
+const char* const kFile = "report.txt";
+const std::string kEarlier = "An earlier report\r\nkept whole\r\n";
+const std::string kNew = "The new report\r\nin two lines\r\n";
+
+struct stat StatusOf(const char* name) {
+  struct stat status {};
+  EXPECT_EQ(stat(name, &status), 0) << name;
+  return status;
+}
+
+std::string Reason(int error) { return std::string(kFile) + " could not be written: " + std::strerror(error); }
+
+// Faults that a test sets before it writes; the calls read them.
+bool bytesWentOut;
+int (*onFirstSizeQuery)();  // runs at the first size query, if set
+
+int FailingSizeQuery(int, struct stat*) {
+  errno = EIO;
+  return -1;
+}
+// The size can be read until the first bytes went out.
+int SizeQueryFailingAfterAWrite(int fd, struct stat* status) {
+  return bytesWentOut ? FailingSizeQuery(fd, status) : fstat(fd, status);
+}
+int SizeQueryWithAnEvent(int fd, struct stat* status) {
+  if (onFirstSizeQuery) std::exchange(onFirstSizeQuery, nullptr)();
+  return fstat(fd, status);
+}
+// Half the bytes go out, then the disk is full.
+ssize_t HalfAWrite(int fd, const void* bytes, std::size_t size) {
+  if (bytesWentOut) {
+    errno = ENOSPC;
+    return -1;
   }
+  bytesWentOut = true;
+  return write(fd, bytes, size / 2);
+}
+// The first write finds no room; a later one finds the room it needs.
+ssize_t FirstWriteFindsNoRoom(int fd, const void* bytes, std::size_t size) {
+  if (!std::exchange(bytesWentOut, true)) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return write(fd, bytes, size);
+}
+ssize_t WriteFailingTooLarge(int, const void*, std::size_t) {
+  errno = EFBIG;
+  return -1;
+}
+int FailingFlush(int) {
+  errno = EIO;
+  return -1;
+}
+int OwnerRefused(int, uid_t, gid_t) {
+  errno = EPERM;
+  return -1;
+}
+
+class FailingCall : public test::InTemporaryDirectory {
+ protected:
+  void SetUp() override {
+    InTemporaryDirectory::SetUp();
+    bytesWentOut = false;
+    onFirstSizeQuery = nullptr;
+  }
+
+  // Writes kNew, expecting the error given.
+  void WriteExpecting(ReportFileMode mode, int error) {
+    try {
+      WriteReportFile(kFile, mode, kNew, calls);
+      ADD_FAILURE() << "no error";
+    } catch (const ReportFileError& e) {
+      EXPECT_EQ(e.what(), Reason(error));
+    }
+  }
+
+  SystemCalls calls;
 };
 
-TEST_F(AbandonedReportFile, AppendCutsBackToTheEarlierLength) {
-  PutFile("report.txt", "earlier");
-  Abandon(ReportFileMode::Append);
-  EXPECT_EQ(FileBytes("report.txt"), "earlier");
+class FailingCallInBothModes : public FailingCall,
+                               public testing::WithParamInterface<ReportFileMode> {};
+
+// The size at the open cannot be read: nothing is written, nothing cut.
+TEST_P(FailingCallInBothModes, SizeQueryFailsAtTheOpen) {
+  PutFile(kFile, kEarlier);
+  calls.fstat = FailingSizeQuery;
+  WriteExpecting(GetParam(), EIO);
+  EXPECT_EQ(FileBytes(kFile), kEarlier);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kFile});
 }
 
-TEST_F(AbandonedReportFile, AppendRemovesTheFileItCreated) {
-  Abandon(ReportFileMode::Append);
-  EXPECT_EQ(Entries(), std::vector<std::string>{});
+// The text went out but cannot be flushed to the disk: taken back.
+TEST_P(FailingCallInBothModes, FlushFails) {
+  PutFile(kFile, kEarlier);
+  calls.fsync = FailingFlush;
+  WriteExpecting(GetParam(), EIO);
+  EXPECT_EQ(FileBytes(kFile), kEarlier);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kFile});
 }
 
-TEST_F(AbandonedReportFile, RewriteLeavesTheOldFileAndNoTemporaryFile) {
-  PutFile("report.txt", "earlier");
-  Abandon(ReportFileMode::Rewrite);
-  EXPECT_EQ(FileBytes("report.txt"), "earlier");
-  EXPECT_EQ(Entries(), std::vector<std::string>{"report.txt"});
+INSTANTIATE_TEST_SUITE_P(Modes, FailingCallInBothModes,
+                         testing::Values(ReportFileMode::Append, ReportFileMode::Rewrite),
+                         [](const auto& row) {
+                           return row.param == ReportFileMode::Append ? "Append" : "Rewrite";
+                         });
+
+// Whether only this append's bytes follow cannot be told: they stay, and
+// nothing before them is cut.
+TEST_F(FailingCall, AppendKeepsItsHalfTextWhenTheSizeCannotBeReadAgain) {
+  PutFile(kFile, kEarlier);
+  calls.write = HalfAWrite;
+  calls.fstat = SizeQueryFailingAfterAWrite;
+  WriteExpecting(ReportFileMode::Append, ENOSPC);
+  EXPECT_EQ(FileBytes(kFile), kEarlier + kNew.substr(0, kNew.size() / 2));
+}
+
+TEST_F(FailingCall, AppendCutsBackItsHalfText) {
+  PutFile(kFile, kEarlier);
+  calls.write = HalfAWrite;
+  WriteExpecting(ReportFileMode::Append, ENOSPC);
+  EXPECT_EQ(FileBytes(kFile), kEarlier);
+}
+
+// Another copy of the program appends its report to the file that this one
+// has just made, before this one has the lock: this one's failure keeps
+// that report and the file.
+TEST_F(FailingCall, AppendKeepsAReportWrittenToTheFileItMade) {
+  calls.fstat = SizeQueryWithAnEvent;
+  calls.write = WriteFailingTooLarge;
+  onFirstSizeQuery = [] {
+    WriteReportFile(kFile, ReportFileMode::Append, kEarlier);
+    return 0;
+  };
+  WriteExpecting(ReportFileMode::Append, EFBIG);
+  EXPECT_EQ(FileBytes(kFile), kEarlier);
+}
+
+// The file is moved away between the open and the lock (another copy
+// removing the file it made, or the user): the report follows the name.
+TEST_F(FailingCall, AppendOpensAgainWhenTheNameLeadsElsewhereOnceLocked) {
+  PutFile(kFile, kEarlier);
+  calls.fstat = SizeQueryWithAnEvent;
+  onFirstSizeQuery = [] { return std::rename(kFile, "moved.txt"); };
+  WriteReportFile(kFile, ReportFileMode::Append, kNew, calls);
+  EXPECT_EQ(FileBytes("moved.txt"), kEarlier);
+  EXPECT_EQ(FileBytes(kFile), kNew);
+}
+
+// No room for a second copy beside the old file: the old one is written in
+// place instead, as the same inode.
+TEST_F(FailingCall, RewriteInPlaceWhenThereIsNoRoomForASecondCopy) {
+  PutFile(kFile, kEarlier);
+  const ino_t inode = StatusOf(kFile).st_ino;
+  calls.write = FirstWriteFindsNoRoom;
+  WriteReportFile(kFile, ReportFileMode::Rewrite, kNew, calls);
+  EXPECT_EQ(FileBytes(kFile), kNew);
+  EXPECT_EQ(StatusOf(kFile).st_ino, inode);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kFile});
+}
+
+// A file of another user, which the new file cannot be made to belong to:
+// written in place, it keeps its owner and group. Root may give files away,
+// so the refusal is the test's.
+TEST_F(FailingCall, RewriteInPlaceWhenTheOwnerCannotBeKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
+  PutFile(kFile, kEarlier);
+  ASSERT_EQ(chown(kFile, 1234, 4321), 0);
+  const ino_t inode = StatusOf(kFile).st_ino;
+  calls.fchown = OwnerRefused;
+  WriteReportFile(kFile, ReportFileMode::Rewrite, kNew, calls);
+  EXPECT_EQ(FileBytes(kFile), kNew);
+  const struct stat status = StatusOf(kFile);
+  EXPECT_EQ(status.st_ino, inode);
+  EXPECT_EQ(status.st_uid, 1234u);
+  EXPECT_EQ(status.st_gid, 4321u);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kFile});
+}
+
+// A failure of the write itself, as on a full disk, does not send the text
+// into the old file: that would lose the old text too.
+TEST_F(FailingCall, RewriteKeepsTheOldFileWhenTheNewTextCannotBeWritten) {
+  PutFile(kFile, kEarlier);
+  calls.write = WriteFailingTooLarge;
+  WriteExpecting(ReportFileMode::Rewrite, EFBIG);
+  EXPECT_EQ(FileBytes(kFile), kEarlier);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kFile});
 }
 
 TEST(ReportFileError, NamesTheFileAndTheReason) {
   try {
-    OpenReportFile("/", ReportFileMode::Append);
-    FAIL() << "opened a directory";
+    WriteReportFile("/", ReportFileMode::Append, kNew);
+    FAIL() << "wrote into a directory";
   } catch (const ReportFileError& error) {
     EXPECT_EQ(error.what(), std::string("/ could not be written: ") + std::strerror(EISDIR));
   }

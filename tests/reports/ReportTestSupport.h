@@ -45,6 +45,12 @@ class InTemporaryDirectory : public testing::Test {
   std::filesystem::path directory_;
 };
 
+inline constexpr const char* kMemorialFile = "ZAVOK-Memorial.txt";
+inline constexpr const char* kDrawingFile = "ZAVOK-PrintL.txt";
+
+// What a report file held before the command.
+inline const std::string kEarlierText = "An earlier text\r\n";
+
 using Texts = std::vector<std::pair<const char*, const char*>>;
 
 // A record and a window in a fresh current directory.
