@@ -12,74 +12,66 @@
 #include <string>
 
 #include <fcntl.h>
-#include <sys/file.h>
 
-#include "FileSystem.h"
+#include "FindFile.h"
 
 namespace zavok {
 namespace {
 
-struct Appending {
-  OpenedFile file;
-  bool created;  // this open made the file
-};
+// Where the name keeps leading elsewhere between the look and the open (a
+// link swapped back and forth), the command gives up after this many looks.
+constexpr int kMostLooks = 100;
 
-// Opens the file the name leads to, through any symbolic links, or else
-// makes it, with O_EXCL so that the open says whether this one made it. A
-// dangling link is refused, not followed to make a file at its far end.
-Appending OpenOrCreate(std::string_view name, const std::string& path, const SystemCalls& calls) {
-  for (;;) {
-    if (auto existing = OpenRegular(name, path, O_APPEND, calls)) {
-      return {std::move(*existing), false};
-    }
-    if (errno != ENOENT) throw CouldNotWrite(name, errno);
-    if (auto made = OpenRegular(name, path, O_APPEND | O_CREAT | O_EXCL, calls)) {
-      return {std::move(*made), true};
-    }
-    if (errno != EEXIST) throw CouldNotWrite(name, errno);
-    // The name is there, yet led to no file a moment ago: a dangling link,
-    // or a file that another copy has made in between (open it again).
-    RefuseDanglingLink(name);
-  }
+// Whether the name still leads to the file opened.
+bool StillFound(std::string_view name, const OpenedFile& file) {
+  const FoundFile found = FindFile(name);
+  return found.status && SameFile(*found.status, file.status);
 }
 
-// Cuts back this append's own bytes, and only those. Under the lock no
-// other copy has written, so the file should be its length at the lock
-// plus what went out. A file of any other length holds text after ours
-// from a writer that takes no lock, and one whose length cannot be read may;
-// either is left as it is rather than cut below anyone's text. A file that
-// this append made and that holds nothing else is removed again, while the
-// lock still keeps the other copies out: one that opened it meanwhile
-// finds, once it has the lock, that the name no longer leads to it, and
-// opens the name again.
-void TakeBack(const std::string& path, const Appending& append, off_t lengthAtLock,
-              std::size_t written, const SystemCalls& calls) noexcept {
-  const int fd = append.file.fd.get();
+// Cuts back this append's own `written` bytes, and only those; returns how
+// many of them stay in the file. Under the lock no other copy has written,
+// so the file should be its length at the lock plus what went out. A file
+// of any other length holds text after ours from a writer that takes no
+// lock, and one whose length cannot be read may; either is left as it is
+// rather than cut below anyone's text. A file that this append made and
+// that holds nothing else is removed again, while the lock still keeps the
+// other copies out: one that opened it meanwhile finds, once it has the
+// lock, that the name no longer leads to it, and looks again.
+std::size_t TakeBack(const FoundFile& found, const OpenedFile& file, bool made, off_t lengthAtLock,
+                     std::size_t written, const SystemCalls& calls) noexcept {
+  if (written == 0) return 0;
+  const int fd = file.fd.get();
   struct stat now {};
-  if (calls.fstat(fd, &now) != 0 ||
-      now.st_size != lengthAtLock + static_cast<off_t>(written)) {
-    return;
+  if (calls.fstat(fd, &now) != 0 || now.st_size != lengthAtLock + static_cast<off_t>(written)) {
+    return written;
   }
-  if (append.created && lengthAtLock == 0 && LeadsTo(path, now)) {
-    unlink(path.c_str());
-  } else {
-    static_cast<void>(Retried([&] { return ftruncate(fd, lengthAtLock); }));
+  struct stat named {};
+  if (made && lengthAtLock == 0 &&
+      fstatat(found.folder.get(), found.leaf.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      SameFile(named, now) && unlinkat(found.folder.get(), found.leaf.c_str(), 0) == 0) {
+    return 0;
   }
+  return Retried([&] { return calls.ftruncate(fd, lengthAtLock); }) == 0 ? 0 : written;
 }
 
 }  // namespace
 
 void AppendFile(std::string_view name, std::string_view bytes, const SystemCalls& calls) {
-  const std::string path(name);
-  for (;;) {
-    const Appending append = OpenOrCreate(name, path, calls);
-    const int fd = append.file.fd.get();
+  for (int look = 0; look < kMostLooks; ++look) {
+    const FoundFile found = FindFile(name);
+    // O_EXCL where no file is: this open makes it, or fails because another
+    // copy just has, or a link has taken the free name; either way, look again.
+    const bool making = !found.status;
+    const std::optional<OpenedFile> file =
+        OpenFound(name, found, making ? O_APPEND | O_CREAT | O_EXCL : O_APPEND, calls);
+    if (!file) continue;
+    const int fd = file->fd.get();
     // Held until the descriptor is closed, after any rollback.
-    if (Retried([&] { return flock(fd, LOCK_EX); }) != 0) throw CouldNotWrite(name, errno);
+    LockFile(fd, name);
     // While this copy waited, the one that held the lock may have removed
     // the file it had made, or the user may have moved it: a memorial
-    // written now would go where no name leads. Open the name again.
-    if (!LeadsTo(path, append.file.status)) continue;
+    // written now would go where no name leads.
+    if (!StillFound(name, *file)) continue;
 
     struct stat locked {};
     if (calls.fstat(fd, &locked) != 0) throw CouldNotWrite(name, errno);
@@ -88,10 +80,14 @@ void AppendFile(std::string_view name, std::string_view bytes, const SystemCalls
     // A fault that shows only when the text reaches the disk (a full disk
     // on a network file system) is caught here, while it can be taken back.
     if (error == 0 && Retried([&] { return calls.fsync(fd); }) != 0) error = errno;
-    if (error == 0) return;
-    TakeBack(path, append, locked.st_size, written, calls);
-    throw CouldNotWrite(name, error);
+    if (error == 0) {
+      if (making) SyncFolder(found, calls);
+      return;
+    }
+    const std::size_t left = TakeBack(found, *file, making, locked.st_size, written, calls);
+    throw left == 0 ? CouldNotWrite(name, error) : CouldNotWrite(name, error, left);
   }
+  throw CouldNotWrite(name, EAGAIN);
 }
 
 }  // namespace zavok

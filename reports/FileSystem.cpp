@@ -1,10 +1,12 @@
 #include "FileSystem.h"
 
-#include <array>
-#include <climits>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 
 namespace zavok {
 
@@ -12,35 +14,36 @@ ReportFileError CouldNotWrite(std::string_view name, int error) {
   return ReportFileError(std::string(name) + " could not be written: " + std::strerror(error));
 }
 
-namespace {
-
-ReportFileError NotRegular(std::string_view name) {
-  return ReportFileError(std::string(name) + " is not a regular file");
+ReportFileError CouldNotWrite(std::string_view name, int error, std::size_t left) {
+  return ReportFileError(CouldNotWrite(name, error).what() + ("; " + std::to_string(left)) +
+                         " bytes of the new text could not be taken back and remain in the file");
 }
 
-// Linux gives up on a chain of links at this length too (ELOOP).
-constexpr int kMaxLinks = 40;
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
-}  // namespace
-
-// A FIFO without a reader would hold a blocking open until one appears, with
-// the window frozen; without O_NONBLOCK that open never returns. Such a
-// FIFO, a socket or a missing device fails the open with ENXIO instead. A
-// FIFO with a reader, or a device, opens; all of them would swallow the
-// report, so they are refused on their status before a byte is written.
-std::optional<OpenedFile> OpenRegular(std::string_view name, const std::string& path, int flags,
-                                      const SystemCalls& calls) {
+// O_NOFOLLOW: where a link has taken the name since FindFile looked, the open
+// fails (ELOOP) instead of following it. O_NONBLOCK: where a FIFO has, the
+// open fails (ENXIO) or returns at once instead of waiting for a reader.
+std::optional<OpenedFile> OpenFound(std::string_view name, const FoundFile& found, int flags,
+                                    const SystemCalls& calls) {
   const int fd = Retried([&] {
-    return open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags, 0666);
+    return openat(found.folder.get(), found.leaf.c_str(),
+                  O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags, 0666);
   });
   if (fd < 0) {
-    if (errno == ENOENT || errno == EEXIST) return std::nullopt;
-    if (errno == ENXIO) throw NotRegular(name);
+    const bool making = (flags & O_CREAT) != 0;
+    if (making ? errno == EEXIST : (errno == ENOENT || errno == ELOOP || errno == ENXIO)) {
+      return std::nullopt;
+    }
     throw CouldNotWrite(name, errno);
   }
   OpenedFile file{FileDescriptor(fd), {}};
   if (calls.fstat(fd, &file.status) != 0) throw CouldNotWrite(name, errno);
-  if (!S_ISREG(file.status.st_mode)) throw NotRegular(name);
+  if (!S_ISREG(file.status.st_mode) || (found.status && !SameFile(file.status, *found.status))) {
+    return std::nullopt;
+  }
   // A regular file never blocks; the flag only guarded the open.
   const int status = fcntl(fd, F_GETFL);
   if (status == -1 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
@@ -49,39 +52,23 @@ std::optional<OpenedFile> OpenRegular(std::string_view name, const std::string& 
   return file;
 }
 
-std::string FollowLinks(std::string_view name) {
-  std::string path(name);
-  for (int links = 0;; ++links) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-    if (links == kMaxLinks) throw CouldNotWrite(name, ELOOP);
-    std::array<char, PATH_MAX> target{};
-    const ssize_t length = readlink(path.c_str(), target.data(), target.size());
-    if (length < 0) throw CouldNotWrite(name, errno);
-    if (static_cast<std::size_t>(length) == target.size()) throw CouldNotWrite(name, ENAMETOOLONG);
-    const std::string_view to(target.data(), static_cast<std::size_t>(length));
-    // A relative link is read from the folder of the link itself.
-    const std::size_t slash = path.rfind('/');
-    path = to.starts_with('/') || slash == std::string::npos
-               ? std::string(to)
-               : path.substr(0, slash + 1) + std::string(to);
+// flock, not fcntl's record locks: those belong to the process and would be
+// dropped by any other descriptor of the file that the process closes. The
+// lock is tried, not waited for, so that the window never freezes; a copy
+// of the program writes a memorial in well under a millisecond, so short
+// pauses between the tries let the others through long before the limit.
+void LockFile(int fd, std::string_view name) {
+  using namespace std::chrono_literals;
+  const auto giveUp = std::chrono::steady_clock::now() + 2s;
+  for (auto pause = 1ms;; pause = std::min(2 * pause, 4ms)) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno != EWOULDBLOCK && errno != EINTR) throw CouldNotWrite(name, errno);
+    if (std::chrono::steady_clock::now() >= giveUp) {
+      throw ReportFileError(std::string(name) +
+                            " could not be written: it is in use by another program");
+    }
+    std::this_thread::sleep_for(pause);
   }
-}
-
-void RefuseDanglingLink(std::string_view name) {
-  const std::string target = FollowLinks(name);
-  struct stat status {};
-  if (target != name && lstat(target.c_str(), &status) != 0 &&
-      (errno == ENOENT || errno == ENOTDIR)) {
-    throw ReportFileError(std::string(name) + " could not be written: its link leads to " +
-                          target + ", which does not exist");
-  }
-}
-
-bool LeadsTo(const std::string& path, const struct stat& status) {
-  struct stat now {};
-  return stat(path.c_str(), &now) == 0 && now.st_dev == status.st_dev &&
-         now.st_ino == status.st_ino;
 }
 
 int WriteAll(int fd, std::string_view bytes, std::size_t& written, const SystemCalls& calls) {
@@ -93,6 +80,11 @@ int WriteAll(int fd, std::string_view bytes, std::size_t& written, const SystemC
     written += static_cast<std::size_t>(n);
   }
   return 0;
+}
+
+void SyncFolder(const FoundFile& found, const SystemCalls& calls) {
+  const FileDescriptor fd(openat(found.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() >= 0) static_cast<void>(Retried([&] { return calls.fsync(fd.get()); }));
 }
 
 }  // namespace zavok

@@ -1,7 +1,7 @@
 // What appending and replacing a report file share: the system calls whose
-// failure decides what a report leaves behind, the opening of a file that
-// must be a regular one, the following of symbolic links, and the error
-// texts.
+// failure decides what a report leaves behind, the opening of the file that
+// FindFile found, the lock that other copies of the program wait on, and the
+// error texts.
 #pragma once
 
 #include <cerrno>
@@ -22,12 +22,14 @@ namespace zavok {
 // The program runs with the real calls. A test puts a failing one in place
 // of one of them, for the faults that a real file system seldom shows on
 // demand: a size that cannot be read, a disk that fails at the flush, no
-// room for a second copy, an owner that cannot be given.
+// room for a second copy, an owner that cannot be given, a file that
+// refuses to be cut back.
 struct SystemCalls {
   int (*fstat)(int, struct stat*) = ::fstat;
   ssize_t (*write)(int, const void*, std::size_t) = ::write;
   int (*fsync)(int) = ::fsync;
   int (*fchown)(int, uid_t, gid_t) = ::fchown;
+  int (*ftruncate)(int, off_t) = ::ftruncate;
 };
 
 void WriteReportFile(std::string_view name, ReportFileMode mode, std::string_view bytes,
@@ -50,14 +52,28 @@ class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
   FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  FileDescriptor& operator=(FileDescriptor&&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) close(fd_);
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+      Close();
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
   }
+  ~FileDescriptor() { Close(); }
   int get() const { return fd_; }
 
  private:
+  void Close() {
+    if (fd_ >= 0) close(fd_);
+  }
   int fd_;
+};
+
+// Where a report file's name leads (see FindFile.h).
+struct FoundFile {
+  FileDescriptor folder;               // the folder that holds the file (O_PATH)
+  std::string leaf;                    // the file's name in that folder
+  std::optional<struct stat> status;   // none: no file has that name yet
 };
 
 // An open regular file and its status at the open.
@@ -66,29 +82,36 @@ struct OpenedFile {
   struct stat status;
 };
 
+// "<name> could not be written: <the system's reason>".
 ReportFileError CouldNotWrite(std::string_view name, int error);
+// The same, where `left` bytes of the new text went out and could not be
+// taken back.
+ReportFileError CouldNotWrite(std::string_view name, int error, std::size_t left);
 
-// Opens `path` for writing with the extra `flags` (O_APPEND, O_CREAT, ...),
-// and reads its status. Gives nothing, with errno set, when the open finds
-// no file (ENOENT) or, with O_EXCL, one already there (EEXIST); throws for
-// every other failure and for a file that is not a regular one.
-std::optional<OpenedFile> OpenRegular(std::string_view name, const std::string& path, int flags,
-                                      const SystemCalls& calls);
+// Whether two statuses are of one file.
+bool SameFile(const struct stat& a, const struct stat& b);
 
-// The path that `name` leads to through a chain of symbolic links, `name`
-// itself when it is no link. Throws when the chain is too long or cannot
-// be read.
-std::string FollowLinks(std::string_view name);
+// Opens for writing, with the extra `flags` (O_APPEND; O_CREAT | O_EXCL to
+// make the file where none is), the file that FindFile found, and never
+// another: no link is followed at this step. Gives nothing when the name no
+// longer leads to that file, so that the caller looks again; throws for
+// every other failure.
+std::optional<OpenedFile> OpenFound(std::string_view name, const FoundFile& found, int flags,
+                                    const SystemCalls& calls);
 
-// Throws when `name` is a symbolic link whose chain ends at no file, with
-// the missing file named.
-void RefuseDanglingLink(std::string_view name);
-
-// Whether `path` still leads to the file whose status is given.
-bool LeadsTo(const std::string& path, const struct stat& status);
+// Takes the exclusive lock on the open file that other copies of the
+// program take before they write it. A copy holds it for one write; any
+// program that can read the file can hold it for as long as it likes, so
+// after two seconds the command gives up, saying that the file is in use.
+void LockFile(int fd, std::string_view name);
 
 // Writes all of `bytes`, carrying a write cut short on from where it
 // stopped; `written` counts what went out. Returns 0 or the error.
 int WriteAll(int fd, std::string_view bytes, std::size_t& written, const SystemCalls& calls);
+
+// A new name or a rename is on the disk only when the folder that holds it
+// is. Best effort: the file is in place already, and a folder that cannot be
+// read to be flushed leaves only the last seconds before a crash open.
+void SyncFolder(const FoundFile& found, const SystemCalls& calls);
 
 }  // namespace zavok

@@ -20,9 +20,18 @@ class ReportFileError : public std::runtime_error {
 };
 
 // Append: the bytes follow the file's last byte, the file made when missing.
-// Rewrite: afterwards the file holds only the bytes. A symbolic link is
-// followed to the file it leads to. Once it returns the bytes are on the
-// disk; when it throws ReportFileError the file holds what it held before.
+// Rewrite: afterwards the file holds only the bytes.
+//
+// A symbolic link is followed to the file it leads to, but never to make a
+// file at its end, and in a sticky folder that every user may write (like
+// /tmp) only where it belongs to this user or to the folder's owner; a file
+// of any other user there is not written either. A file that another
+// program keeps locked for two seconds is not written.
+//
+// Once it returns the bytes are on the disk. When it throws ReportFileError
+// the file holds what it held before, except where the message says more:
+// bytes of the new text that could not be taken back, or a drawing file
+// rewritten in place that an I/O error left incomplete.
 void WriteReportFile(std::string_view name, ReportFileMode mode, std::string_view bytes);
 
 // Called once at program start. A report that would pass the file-size

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +89,24 @@ inline Ending Finish(const Child& child) {
   EXPECT_EQ(waitpid(child.pid, &status, 0), child.pid);
   ending.returned = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return ending;
+}
+
+// The second user of the machine, as `setpriv --reuid=65534 --regid=65534
+// --clear-groups` makes it.
+inline constexpr uid_t kNobody = 65534;
+
+// Runs `body` as the user nobody in a child process and gives what it says:
+// nothing when all went well. Only root can change its user.
+template <class Body>
+std::string AsNobody(Body&& body) {
+  return Finish(StartChild([&]() -> std::string {
+           if (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+               setresuid(kNobody, kNobody, kNobody) != 0) {
+             return "could not become nobody";
+           }
+           return body();
+         }))
+      .said;
 }
 
 }  // namespace zavok::test

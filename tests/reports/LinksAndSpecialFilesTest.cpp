@@ -6,21 +6,28 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "DrawingData.h"
 #include "Memorial.h"
 #include "PrintLispFile.h"
+#include "ChildProcess.h"
 #include "PrintMemorial.h"
 #include "ReportTestSupport.h"
 
@@ -32,6 +39,7 @@ using test::FileBytes;
 using test::Message;
 using test::kDrawingFile;
 using test::kMemorialFile;
+using test::kWriters;
 using test::PutFile;
 
 struct stat StatusOf(const char* name) {
@@ -110,17 +118,55 @@ TEST_F(ReportLinks, DanglingLinkNamesItsMissingTarget) {
   }
 }
 
+// While the commands run, another process swaps the name back and forth
+// between a link to a missing file and a link to an existing one. Whatever
+// moment each command meets, nothing is made at the missing end.
+TEST_F(ReportLinks, ALinkSwappedWhileTheCommandsRunMakesNoFile) {
+  PutFile("exists.txt", "");
+  const pid_t swapper = fork();
+  if (swapper == 0) {
+    for (;;) {
+      for (const char* target : {"missing.txt", "exists.txt"}) {
+        for (const auto& [file, print] : kWriters) {
+          const std::string next = std::string(file) + ".next";
+          if (symlink(target, next.c_str()) != 0 || rename(next.c_str(), file) != 0) _exit(1);
+        }
+      }
+    }
+  }
+  ASSERT_GT(swapper, 0);
+  for (int i = 0; i < 300; ++i) {
+    for (const auto& [file, print] : kWriters) print(fd, window);
+  }
+  kill(swapper, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(swapper, &status, 0), swapper);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the swapper stopped by itself";
+  EXPECT_FALSE(std::filesystem::exists("missing.txt"));
+  for (const Message& message : window.messages) {
+    if (message.kind == MessageKind::Error) {
+      EXPECT_THAT(message.text, testing::EndsWith(
+                                    " could not be written: its link leads to missing.txt, which "
+                                    "does not exist"));
+    }
+  }
+}
+
 // A rename would leave the other name with the old text: both names get
-// the new one.
+// the new one, written over the old text, whether that was shorter or
+// longer than the new.
 TEST_F(ReportLinks, RewriteKeepsHardLinksTogether) {
-  PutFile(kDrawingFile, test::kEarlierText);
-  ASSERT_EQ(link(kDrawingFile, "cad/drawing.txt"), 0);
-  const ino_t inode = StatusOf(kDrawingFile).st_ino;
-  PrintLispFile(fd, window);
-  EXPECT_EQ(FileBytes(kDrawingFile), Drawing());
-  EXPECT_EQ(FileBytes("cad/drawing.txt"), Drawing());
-  EXPECT_EQ(StatusOf(kDrawingFile).st_ino, inode);
-  EXPECT_EQ(Entries(), (std::vector<std::string>{kDrawingFile, "cad"}));
+  for (const std::string& earlier : {test::kEarlierText, std::string(500, 'x')}) {
+    PutFile(kDrawingFile, earlier);
+    ASSERT_EQ(link(kDrawingFile, "cad/drawing.txt"), 0);
+    const ino_t inode = StatusOf(kDrawingFile).st_ino;
+    PrintLispFile(fd, window);
+    EXPECT_EQ(FileBytes(kDrawingFile), Drawing());
+    EXPECT_EQ(FileBytes("cad/drawing.txt"), Drawing());
+    EXPECT_EQ(StatusOf(kDrawingFile).st_ino, inode);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{kDrawingFile, "cad"}));
+    ASSERT_EQ(unlink("cad/drawing.txt"), 0);
+  }
 }
 
 TEST_F(ReportLinks, RewriteKeepsTheFilesMode) {
@@ -142,6 +188,59 @@ TEST_F(ReportLinks, RewriteKeepsTheFilesOwnerAndGroup) {
   EXPECT_EQ(status.st_uid, 1234u);
   EXPECT_EQ(status.st_gid, 4321u);
   EXPECT_EQ(status.st_mode & 07777, 0600u);
+}
+
+// A POSIX ACL in its extended attribute's form: the header, then entries
+// of tag, permissions and id, sorted by tag. This one lets the user nobody
+// read a file of mode 0600 besides its owner (setfacl -m u:nobody:r).
+std::string AclLettingNobodyRead() {
+  std::string acl;
+  const auto put = [&acl](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) acl += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  put(2, 4);  // version
+  const std::uint32_t noId = 0xFFFFFFFF;
+  for (const auto& [tag, permissions, id] :
+       {std::tuple{0x01u, 6u, noId}, std::tuple{0x02u, 4u, std::uint32_t{test::kNobody}},
+        std::tuple{0x04u, 0u, noId}, std::tuple{0x10u, 4u, noId}, std::tuple{0x20u, 0u, noId}}) {
+    put(tag, 2);
+    put(permissions, 2);
+    put(id, 4);
+  }
+  return acl;
+}
+
+std::string Attribute(const char* file, const char* name) {
+  std::string value(256, '\0');
+  const ssize_t size = getxattr(file, name, value.data(), value.size());
+  value.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+  return value;
+}
+
+// A colleague may read the drawing file through its ACL, and a program has
+// left an attribute of its own on it: the new file has both, and the
+// colleague can still read it.
+TEST_F(ReportLinks, RewriteKeepsTheFilesAclAndAttributes) {
+  PutFile(kDrawingFile, test::kEarlierText);
+  ASSERT_EQ(chmod(kDrawingFile, 0600), 0);
+  const std::string acl = AclLettingNobodyRead();
+  const std::string layer = "footings";
+  if (setxattr(kDrawingFile, "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
+      setxattr(kDrawingFile, "user.cad.layer", layer.data(), layer.size(), 0) != 0) {
+    GTEST_SKIP() << "this file system keeps no ACL or attribute: " << std::strerror(errno);
+  }
+  const struct stat before = StatusOf(kDrawingFile);
+  PrintLispFile(fd, window);
+  EXPECT_EQ(FileBytes(kDrawingFile), Drawing());
+  EXPECT_NE(StatusOf(kDrawingFile).st_ino, before.st_ino) << "not replaced by a new file";
+  EXPECT_EQ(Attribute(kDrawingFile, "system.posix_acl_access"), acl);
+  EXPECT_EQ(Attribute(kDrawingFile, "user.cad.layer"), layer);
+  EXPECT_EQ(StatusOf(kDrawingFile).st_mode, before.st_mode);
+  if (geteuid() == 0) {
+    const std::string file = (Directory() / kDrawingFile).string();
+    ASSERT_EQ(chmod(Directory().c_str(), 0755), 0);
+    EXPECT_EQ(test::AsNobody([&] { return FileBytes(file.c_str()); }), Drawing());
+  }
 }
 
 // What stands at the report's name, made by the test.
@@ -189,9 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
 using FifoWithAReader = test::ReportTest;
 
 TEST_F(FifoWithAReader, GetsNothing) {
-  using Print = void (*)(const FootingDesign&, IoWindow&);
-  for (const auto& [file, print] : {std::pair<const char*, Print>{kMemorialFile, PrintMemorial},
-                                    std::pair<const char*, Print>{kDrawingFile, PrintLispFile}}) {
+  for (const auto& [file, print] : kWriters) {
     window.messages.clear();
     ASSERT_EQ(mkfifo(file, 0644), 0);
     const int reader = open(file, O_RDONLY | O_NONBLOCK);

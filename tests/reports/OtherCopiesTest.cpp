@@ -1,17 +1,23 @@
 // Several copies of the program printing memorials into one file at the
 // same moment, each a process of its own: every memorial stays whole, none
 // is lost, and a copy whose writes fail takes back only its own bytes.
+// Another program holding the lock for longer does not freeze the command.
 // Also the file-size limit, which must fail a write and not end the program.
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "ChildProcess.h"
 #include "Memorial.h"
@@ -165,6 +171,68 @@ TEST_F(OtherCopies, ACopyFailingPartWayTakesBackOnlyItsOwnBytes) {
     EXPECT_EQ(counts[c], 50);
   }
 }
+
+// Any user who may read a report file may lock it (`flock -x FILE sleep
+// 600`). The memorial is appended under that lock, and so is a drawing file
+// with a second hard link rewritten in place.
+class LockedByAnotherProgram : public test::ReportTest,
+                               public testing::WithParamInterface<test::Writer> {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    Calc();
+    test::PutFile(File(), test::kEarlierText);
+    ASSERT_EQ(link(File(), "second-link.txt"), 0);
+    reader_ = open(File(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader_, 0);
+    ASSERT_EQ(flock(reader_, LOCK_EX), 0);
+  }
+  void TearDown() override {
+    if (releaser_.joinable()) releaser_.join();
+    if (reader_ >= 0) close(reader_);
+    ReportTest::TearDown();
+  }
+  const char* File() const { return GetParam().file; }
+  // Runs the command and gives how long it took.
+  std::chrono::duration<double> Print() {
+    const auto start = std::chrono::steady_clock::now();
+    GetParam().print(fd, window);
+    return std::chrono::steady_clock::now() - start;
+  }
+  void ReleaseLockAfter(std::chrono::milliseconds wait) {
+    releaser_ = std::jthread([this, wait] {
+      std::this_thread::sleep_for(wait);
+      close(std::exchange(reader_, -1));
+    });
+  }
+
+ private:
+  int reader_ = -1;
+  std::jthread releaser_;
+};
+
+// The command gives up after about two seconds, writes nothing and says why.
+TEST_P(LockedByAnotherProgram, GivesUpAndSaysSo) {
+  const std::chrono::duration<double> took = Print();
+  EXPECT_EQ(window.messages,
+            (std::vector<test::Message>{
+                {MessageKind::Error,
+                 std::string(File()) + " could not be written: it is in use by another program"}}));
+  EXPECT_EQ(FileBytes(File()), test::kEarlierText);
+  EXPECT_GE(took.count(), 1.9);
+  EXPECT_LT(took.count(), 5.0);
+}
+
+// A lock held for a moment, as another copy holds it, is waited out.
+TEST_P(LockedByAnotherProgram, WaitsOutAShortLock) {
+  ReleaseLockAfter(std::chrono::milliseconds(300));
+  Print();
+  ASSERT_EQ(window.messages.size(), 1u);
+  EXPECT_EQ(window.messages[0].kind, MessageKind::Information) << window.messages[0].text;
+  EXPECT_NE(FileBytes(File()), test::kEarlierText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, LockedByAnotherProgram, testing::ValuesIn(test::kWriters));
 
 // Under a file-size limit the write past it fails with EFBIG, reported like
 // any other failure, and the program goes on; without IgnoreFileSizeSignal

@@ -24,14 +24,7 @@ using test::FileBytes;
 using test::FileSizeLimit;
 using test::PutFile;
 
-struct Writer {
-  const char* file;
-  void (*print)(const FootingDesign&, IoWindow&);
-};
-
-void PrintTo(const Writer& w, std::ostream* out) { *out << w.file; }
-
-class FailingReport : public test::ReportTest, public testing::WithParamInterface<Writer> {
+class FailingReport : public test::ReportTest, public testing::WithParamInterface<test::Writer> {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
@@ -82,6 +75,21 @@ TEST_P(FailingReport, WriteFailsPartWay) {
   EXPECT_EQ(Entries(), std::vector<std::string>{File()});
 }
 
+// With a second hard link the drawing file is written in place, where the
+// new text's tail goes out first and is cut back when the limit stops it.
+TEST_P(FailingReport, WriteFailsPartWayWithASecondHardLink) {
+  const std::string earlier = "An earlier report\r\n";
+  PutFile(File(), earlier);
+  ASSERT_EQ(link(File(), "second-link.txt"), 0);
+  {
+    FileSizeLimit limit(earlier.size() + 40);
+    Print();
+  }
+  ExpectReported(EFBIG);
+  EXPECT_EQ(FileBytes(File()), earlier);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{File(), "second-link.txt"}));
+}
+
 TEST_P(FailingReport, WriteFailsPartWayIntoANewFile) {
   {
     FileSizeLimit limit(40);
@@ -104,9 +112,7 @@ TEST_P(FailingReport, NextCommandSucceeds) {
   EXPECT_EQ(Entries(), std::vector<std::string>{File()});
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, FailingReport,
-                         testing::Values(Writer{"ZAVOK-Memorial.txt", PrintMemorial},
-                                         Writer{"ZAVOK-PrintL.txt", PrintLispFile}));
+INSTANTIATE_TEST_SUITE_P(Writers, FailingReport, testing::ValuesIn(test::kWriters));
 
 }  // namespace
 }  // namespace zavok

@@ -67,12 +67,24 @@ ssize_t FirstWriteFindsNoRoom(int fd, const void* bytes, std::size_t size) {
   }
   return write(fd, bytes, size);
 }
+// The first write goes out whole; the disk fails at the next one.
+ssize_t SecondWriteFails(int fd, const void* bytes, std::size_t size) {
+  if (std::exchange(bytesWentOut, true)) {
+    errno = EIO;
+    return -1;
+  }
+  return write(fd, bytes, size);
+}
 ssize_t WriteFailingTooLarge(int, const void*, std::size_t) {
   errno = EFBIG;
   return -1;
 }
 int FailingFlush(int) {
   errno = EIO;
+  return -1;
+}
+int CutRefused(int, off_t) {
+  errno = EPERM;
   return -1;
 }
 int OwnerRefused(int, uid_t, gid_t) {
@@ -88,13 +100,14 @@ class FailingCall : public test::InTemporaryDirectory {
     onFirstSizeQuery = nullptr;
   }
 
-  // Writes kNew, expecting the error given.
-  void WriteExpecting(ReportFileMode mode, int error) {
+  // Writes kNew, expecting the error given, or the whole message.
+  void WriteExpecting(ReportFileMode mode, int error) { WriteExpecting(mode, Reason(error)); }
+  void WriteExpecting(ReportFileMode mode, const std::string& message) {
     try {
       WriteReportFile(kFile, mode, kNew, calls);
       ADD_FAILURE() << "no error";
     } catch (const ReportFileError& e) {
-      EXPECT_EQ(e.what(), Reason(error));
+      EXPECT_EQ(e.what(), message);
     }
   }
 
@@ -128,13 +141,29 @@ INSTANTIATE_TEST_SUITE_P(Modes, FailingCallInBothModes,
                            return row.param == ReportFileMode::Append ? "Append" : "Rewrite";
                          });
 
+// The message of a failure whose `left` bytes could not be taken back.
+std::string Left(int error, std::size_t left) {
+  return Reason(error) + "; " + std::to_string(left) +
+         " bytes of the new text could not be taken back and remain in the file";
+}
+std::string HalfLeft(int error) { return Left(error, kNew.size() / 2); }
+
 // Whether only this append's bytes follow cannot be told: they stay, and
 // nothing before them is cut.
 TEST_F(FailingCall, AppendKeepsItsHalfTextWhenTheSizeCannotBeReadAgain) {
   PutFile(kFile, kEarlier);
   calls.write = HalfAWrite;
   calls.fstat = SizeQueryFailingAfterAWrite;
-  WriteExpecting(ReportFileMode::Append, ENOSPC);
+  WriteExpecting(ReportFileMode::Append, HalfLeft(ENOSPC));
+  EXPECT_EQ(FileBytes(kFile), kEarlier + kNew.substr(0, kNew.size() / 2));
+}
+
+// A file that may only grow (chattr +a) refuses the cut.
+TEST_F(FailingCall, AppendSaysWhatARefusedCutLeaves) {
+  PutFile(kFile, kEarlier);
+  calls.write = HalfAWrite;
+  calls.ftruncate = CutRefused;
+  WriteExpecting(ReportFileMode::Append, HalfLeft(ENOSPC));
   EXPECT_EQ(FileBytes(kFile), kEarlier + kNew.substr(0, kNew.size() / 2));
 }
 
@@ -208,6 +237,88 @@ TEST_F(FailingCall, RewriteKeepsTheOldFileWhenTheNewTextCannotBeWritten) {
   WriteExpecting(ReportFileMode::Rewrite, EFBIG);
   EXPECT_EQ(FileBytes(kFile), kEarlier);
   EXPECT_EQ(Entries(), std::vector<std::string>{kFile});
+}
+
+// A drawing file with a second hard link is rewritten in place. Its old
+// text is shorter than the new one, so the new text's tail goes out first;
+// where that does not fit, the old text stays whole.
+struct InPlaceFailure {
+  const char* name;
+  ssize_t (*write)(int, const void*, std::size_t);
+  int (*ftruncate)(int, off_t);
+  std::string message;
+  std::string bytes;  // the file afterwards
+};
+
+void PrintTo(const InPlaceFailure& row, std::ostream* out) { *out << row.name; }
+
+const std::string kShortEarlier = "Old\r\n";
+const std::size_t kTail = kNew.size() - kShortEarlier.size();
+
+class RewriteInPlaceFailing : public FailingCall,
+                              public testing::WithParamInterface<InPlaceFailure> {};
+
+TEST_P(RewriteInPlaceFailing, KeepsTheOldTextOrSaysWhatIsLeft) {
+  const InPlaceFailure& row = GetParam();
+  PutFile(kFile, kShortEarlier);
+  ASSERT_EQ(link(kFile, "other.txt"), 0);
+  calls.write = row.write;
+  calls.ftruncate = row.ftruncate;
+  WriteExpecting(ReportFileMode::Rewrite, row.message);
+  EXPECT_EQ(FileBytes(kFile), row.bytes);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"other.txt", kFile}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, RewriteInPlaceFailing,
+    testing::Values(
+        InPlaceFailure{"NoRoomForTheTail", HalfAWrite, ftruncate, Reason(ENOSPC), kShortEarlier},
+        InPlaceFailure{"TailThatCannotBeCutBack", HalfAWrite, CutRefused,
+                       Left(ENOSPC, kTail / 2), kShortEarlier + kNew.substr(kShortEarlier.size(), kTail / 2)},
+        // The one failure that cannot be foreseen: the old bytes are being
+        // written over when the disk fails.
+        InPlaceFailure{"IoErrorOverTheOldText", SecondWriteFails, ftruncate,
+                       Reason(EIO) + "; it is left incomplete", kShortEarlier + kNew.substr(kShortEarlier.size())}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The new file beside the old one gets the new text before it has the old
+// file's mode: until then only its owner may read it, whatever the umask
+// would allow.
+TEST_F(FailingCall, RewriteKeepsTheNewFilePrivateUntilItHasTheOldMode) {
+  PutFile(kFile, kEarlier);
+  ASSERT_EQ(chmod(kFile, 0600), 0);
+  const mode_t saved = umask(0);
+  static mode_t newFileMode;
+  newFileMode = 0;
+  static ino_t oldInode;
+  oldInode = StatusOf(kFile).st_ino;
+  calls.fstat = [](int fd, struct stat* status) {
+    const int result = fstat(fd, status);
+    if (result == 0 && status->st_ino != oldInode && newFileMode == 0) {
+      newFileMode = status->st_mode & 07777;
+    }
+    return result;
+  };
+  WriteReportFile(kFile, ReportFileMode::Rewrite, kNew, calls);
+  umask(saved);
+  EXPECT_EQ(newFileMode, 0600u);
+  EXPECT_EQ(FileBytes(kFile), kNew);
+  EXPECT_EQ(StatusOf(kFile).st_mode & 07777, 0600u);
+}
+
+// A memorial file that the append makes is a new name in its folder, which
+// is flushed too before the command confirms.
+TEST_F(FailingCall, AppendFlushesTheFolderOfAFileItMakes) {
+  static bool folderFlushed;
+  folderFlushed = false;
+  calls.fsync = [](int fd) {
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) folderFlushed = true;
+    return fsync(fd);
+  };
+  WriteReportFile(kFile, ReportFileMode::Append, kNew, calls);
+  EXPECT_TRUE(folderFlushed);
+  EXPECT_EQ(FileBytes(kFile), kNew);
 }
 
 TEST(ReportFileError, NamesTheFileAndTheReason) {

@@ -19,6 +19,8 @@
 
 #include "FakeWindow.h"
 #include "FootingDesign.h"
+#include "PrintLispFile.h"
+#include "PrintMemorial.h"
 #include "RunCalc.h"
 
 namespace zavok::test {
@@ -47,6 +49,17 @@ class InTemporaryDirectory : public testing::Test {
 
 inline constexpr const char* kMemorialFile = "ZAVOK-Memorial.txt";
 inline constexpr const char* kDrawingFile = "ZAVOK-PrintL.txt";
+
+// The two File commands, each with the file it writes.
+struct Writer {
+  const char* file;
+  void (*print)(const FootingDesign&, IoWindow&);
+};
+
+inline void PrintTo(const Writer& w, std::ostream* out) { *out << w.file; }
+
+inline constexpr Writer kWriters[] = {{kMemorialFile, PrintMemorial},
+                                      {kDrawingFile, PrintLispFile}};
 
 // What a report file held before the command.
 inline const std::string kEarlierText = "An earlier text\r\n";
