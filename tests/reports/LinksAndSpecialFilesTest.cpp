@@ -5,11 +5,14 @@
 // for a reader.
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -24,10 +27,10 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include "ChildProcess.h"
 #include "DrawingData.h"
 #include "Memorial.h"
 #include "PrintLispFile.h"
-#include "ChildProcess.h"
 #include "PrintMemorial.h"
 #include "ReportTestSupport.h"
 
@@ -300,6 +303,32 @@ TEST_F(FifoWithAReader, GetsNothing) {
     EXPECT_EQ(read(reader, &byte, 1), 0);  // no writer left, and nothing was written
     close(reader);
   }
+}
+
+// A reader waiting in its open of a FIFO returns from it as soon as any
+// writer opens the FIFO: the refusal comes from the status of what the link
+// leads to, without opening it.
+TEST_F(FifoWithAReader, WaitingInItsOpenIsNotWoken) {
+  ASSERT_EQ(mkfifo("fifo", 0644), 0);
+  std::atomic<bool> opened = false;
+  std::thread reader([&opened] {
+    const int end = open("fifo", O_RDONLY);
+    opened = true;
+    close(end);
+  });
+  for (const auto& [file, print] : kWriters) {
+    ASSERT_EQ(symlink("fifo", file), 0);
+    print(fd, window);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(opened) << "a command opened the FIFO";
+  const int writer = open("fifo", O_WRONLY | O_NONBLOCK);  // lets the reader go
+  reader.join();
+  close(writer);
+  const std::string refusal = " is not a regular file";
+  EXPECT_EQ(window.messages,
+            (std::vector<Message>{{MessageKind::Error, kMemorialFile + refusal},
+                                  {MessageKind::Error, kDrawingFile + refusal}}));
 }
 
 }  // namespace
