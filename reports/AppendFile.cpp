@@ -22,10 +22,11 @@ namespace {
 // link swapped back and forth), the command gives up after this many looks.
 constexpr int kMostLooks = 100;
 
-// Whether the name still leads to the file opened.
-bool StillFound(std::string_view name, const OpenedFile& file) {
-  const FoundFile found = FindFile(name);
-  return found.status && SameFile(*found.status, file.status);
+// Whether the file still has the name in its folder under which it was found.
+bool StillNamed(const FoundFile& found, const struct stat& file) {
+  struct stat named {};
+  return fstatat(found.folder.get(), found.leaf.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         SameFile(named, file);
 }
 
 // Cuts back this append's own `written` bytes, and only those; returns how
@@ -45,10 +46,8 @@ std::size_t TakeBack(const FoundFile& found, const OpenedFile& file, bool made, 
   if (calls.fstat(fd, &now) != 0 || now.st_size != lengthAtLock + static_cast<off_t>(written)) {
     return written;
   }
-  struct stat named {};
-  if (made && lengthAtLock == 0 &&
-      fstatat(found.folder.get(), found.leaf.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-      SameFile(named, now) && unlinkat(found.folder.get(), found.leaf.c_str(), 0) == 0) {
+  if (made && lengthAtLock == 0 && StillNamed(found, now) &&
+      unlinkat(found.folder.get(), found.leaf.c_str(), 0) == 0) {
     return 0;
   }
   return Retried([&] { return calls.ftruncate(fd, lengthAtLock); }) == 0 ? 0 : written;
@@ -71,7 +70,7 @@ void AppendFile(std::string_view name, std::string_view bytes, const SystemCalls
     // While this copy waited, the one that held the lock may have removed
     // the file it had made, or the user may have moved it: a memorial
     // written now would go where no name leads.
-    if (!StillFound(name, *file)) continue;
+    if (!StillNamed(found, file->status)) continue;
 
     struct stat locked {};
     if (calls.fstat(fd, &locked) != 0) throw CouldNotWrite(name, errno);
