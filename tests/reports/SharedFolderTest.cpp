@@ -65,6 +65,22 @@ class SharedFolder : public test::ReportTest {
     ASSERT_EQ(AsNobody([&] { return Planted(symlink(secret.c_str(), name)); }), "");
   }
 
+  // A file that nobody makes at `name`, which every user may write.
+  static void PlantFile(const char* name, const std::string& text) {
+    ASSERT_EQ(AsNobody([&] {
+                PutFile(name, text);
+                return Planted(chmod(name, 0666));
+              }),
+              "");
+  }
+
+  // The command confirmed, and the file it wrote holds the new text.
+  void ExpectWritten(const Writer& w, const char* file) const {
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].kind, MessageKind::Information) << window.messages[0].text;
+    EXPECT_EQ(FileBytes(file), Expected(w));
+  }
+
   std::string Expected(const Writer& w) const {
     return w.print == PrintMemorial ? kSecret + MemorialText(fd, '.') : DrawingDataText(fd, '.');
   }
@@ -137,9 +153,7 @@ TEST_P(SharedFolderLinks, AreFollowed) {
       ASSERT_EQ(symlink("../private/secret.txt", w.file), 0);
     }
     w.print(fd, window);
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(window.messages[0].kind, MessageKind::Information) << window.messages[0].text;
-    EXPECT_EQ(FileBytes("../private/secret.txt"), Expected(w));
+    ExpectWritten(w, "../private/secret.txt");
   }
 }
 
@@ -156,11 +170,7 @@ TEST_F(SharedFolder, AnotherUsersFileIsNotWritten) {
   const std::string planted = "planted by nobody\r\n";
   for (const Writer& w : kWriters) {
     window.messages.clear();
-    ASSERT_EQ(AsNobody([&] {
-                PutFile(w.file, planted);
-                return Planted(chmod(w.file, 0666));
-              }),
-              "");
+    PlantFile(w.file, planted);
     w.print(fd, window);
     EXPECT_EQ(window.messages,
               (std::vector<Message>{{MessageKind::Error,
@@ -176,15 +186,9 @@ TEST_F(SharedFolder, TheFolderOwnersFileIsWritten) {
   ASSERT_EQ(chown(".", kNobody, kNobody), 0);
   for (const Writer& w : kWriters) {
     window.messages.clear();
-    ASSERT_EQ(AsNobody([&] {
-                PutFile(w.file, kSecret);
-                return Planted(chmod(w.file, 0666));
-              }),
-              "");
+    PlantFile(w.file, kSecret);
     w.print(fd, window);
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(window.messages[0].kind, MessageKind::Information) << window.messages[0].text;
-    EXPECT_EQ(FileBytes(w.file), Expected(w));
+    ExpectWritten(w, w.file);
   }
 }
 
