@@ -6,6 +6,7 @@
 
 #include "FindFile.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <deque>

@@ -1,6 +1,6 @@
 // A report file in the current directory, written whole by one call: the
-// memorial appended, the drawing data rewritten. A failure never damages
-// what is already on disk, and other copies of the program writing the same
+// memorial appended, the drawing data rewritten. A failure leaves what is
+// already on disk whole, and other copies of the program writing the same
 // file at the same moment neither mix their text with ours nor lose it.
 #pragma once
 

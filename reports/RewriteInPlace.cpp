@@ -7,6 +7,7 @@
 // error while the old bytes are written over is the one failure that
 // leaves the file incomplete, and its message says so.
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
