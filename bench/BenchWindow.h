@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "IoWindow.h"
+#include "WindowBoxes.h"
 
 namespace zavok::bench {
 
@@ -33,20 +34,17 @@ class BenchWindow final : public IoWindow {
     std::abort();  // the run names only the boxes of the main window
   }
 
-  // In the run's order of reading and writing.
-  std::array<Box, 20> boxes_{{
-      {"txtfckMPa", "10"}, {"txtfykMPa", "300"}, {"txtGmc", "1.4"},    {"txtGms", "1.15"},
-      {"txtGmf", "1.5"},   {"txthc", "110"},     {"txtbc", "30"},      {"txtlc", "40"},
-      {"txtB", "150"},     {"txtL", "200"},      {"txth", "35"},       {"txtd", "30"},
-      {"txtfibmm", "10"},  {"txtfilmm", "10"},   {"txtqakPa", "200"},  {"txtP", "500"},
-      {"txtNb", ""},       {"txtsb", ""},        {"txtNl", ""},        {"txtsl", ""},
-  }};
+  // In the run's order of reading and writing, filled by the constructor.
+  std::array<Box, kInputBoxes.size() + kOutputBoxes.size()> boxes_;
   mutable std::size_t next_ = 0;
 
  public:
   // The main window's default texts, then the changes to them.
   using Changes = std::initializer_list<std::pair<std::string_view, std::string_view>>;
   explicit BenchWindow(Changes changes = {}) {
+    auto box = boxes_.begin();
+    for (const InputBox& input : kInputBoxes) *box++ = {input.name, std::string(input.startText)};
+    for (const OutputBox& output : kOutputBoxes) *box++ = {output.name, {}};
     for (const auto& [name, text] : changes) Find(boxes_, next_, name).text = text;
   }
 

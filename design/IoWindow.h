@@ -17,7 +17,7 @@ class IoWindow {
  public:
   virtual ~IoWindow() = default;
 
-  // Texts are UTF-8. Box names are the window's: txtfckMPa, ..., txtsl.
+  // Texts are UTF-8. Box names are the window's, as WindowBoxes.h lists them.
   virtual std::string BoxText(std::string_view box) const = 0;
   virtual void SetBoxText(std::string_view box, std::string_view text) = 0;
 

@@ -1,44 +1,15 @@
 #include "RunCalc.h"
 
-#include <array>
-#include <string_view>
-
 #include "DesignArithmetic.h"
 #include "DesignStages.h"
 #include "NumberText.h"
+#include "WindowBoxes.h"
 
 namespace zavok {
 namespace {
 
 using design::Div;
 using design::Store;
-
-struct InputBox {
-  std::string_view name;
-  float FootingDesign::*field;
-};
-
-// The order in which the run reads the boxes. It is not the tab order, and
-// it decides which fields a run has already refreshed when a later box
-// fails to convert.
-constexpr std::array<InputBox, 16> kInputBoxes{{
-    {"txtfckMPa", &FootingDesign::fck},
-    {"txtfykMPa", &FootingDesign::fyk},
-    {"txtGmc", &FootingDesign::Gamma_c},
-    {"txtGms", &FootingDesign::Gamma_s},
-    {"txtGmf", &FootingDesign::Gamma_f},
-    {"txthc", &FootingDesign::hc},
-    {"txtbc", &FootingDesign::bc},
-    {"txtlc", &FootingDesign::lc},
-    {"txtB", &FootingDesign::B},
-    {"txtL", &FootingDesign::L},
-    {"txth", &FootingDesign::h},
-    {"txtd", &FootingDesign::d},
-    {"txtfibmm", &FootingDesign::fibmm},
-    {"txtfilmm", &FootingDesign::filmm},
-    {"txtqakPa", &FootingDesign::qa},
-    {"txtP", &FootingDesign::P},
-}};
 
 // Each box is stored before the next one is read.
 void ReadInputs(FootingDesign& fd, const IoWindow& window) {
@@ -73,10 +44,9 @@ void ComputeSoilPressure(FootingDesign& fd) {
 
 void ShowResults(const FootingDesign& fd, IoWindow& window) {
   const char separator = window.DecimalSeparator();
-  window.SetBoxText("txtNb", PatternText(fd.Nb, "##0", separator));
-  window.SetBoxText("txtsb", PatternText(fd.sb, "##0", separator));
-  window.SetBoxText("txtNl", PatternText(fd.Nl, "##0", separator));
-  window.SetBoxText("txtsl", PatternText(fd.sl, "##0", separator));
+  for (const OutputBox& box : kOutputBoxes) {
+    window.SetBoxText(box.name, PatternText(fd.*box.field, "##0", separator));
+  }
 }
 
 void RunStages(FootingDesign& fd, IoWindow& window) {

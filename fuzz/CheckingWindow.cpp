@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Boxes.h"
 #include "Violation.h"
+#include "WindowBoxes.h"
 
 namespace zavok::fuzz {
 

@@ -22,6 +22,7 @@
 #include "RecordBytes.h"
 #include "RunInvariants.h"
 #include "Violation.h"
+#include "WindowBoxes.h"
 
 namespace zavok::fuzz {
 namespace {
@@ -43,9 +44,10 @@ RunInput SplitInput(std::string_view data) {
 // in which the user most often chooses Calc again.
 const RunState& AfterDefaultRun() {
   static const RunState state = [] {
-    const RunInput defaults{{"10", "300", "1.4", "1.15", "1.5", "110", "30", "40", "150", "200",
-                             "35", "30", "10", "10", "200", "500"},
-                            '.'};
+    RunInput defaults{{}, '.'};
+    for (std::size_t i = 0; i < kInputBoxes.size(); ++i) {
+      defaults.texts[i] = kInputBoxes[i].startText;
+    }
     return Run(defaults, RunState{});
   }();
   return state;

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string_view>
 
-#include "Boxes.h"
 #include "DrawingData.h"
 #include "Memorial.h"
 #include "NumberText.h"
 #include "RecordBytes.h"
 #include "RunCalc.h"
 #include "Violation.h"
+#include "WindowBoxes.h"
 
 namespace zavok::fuzz {
 namespace {

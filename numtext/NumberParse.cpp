@@ -53,9 +53,11 @@ std::optional<float> Float32FromText(std::string_view text, char separator) {
       std::count(number.begin(), number.end(), '.') > 1) {
     return std::nullopt;
   }
-  // from_chars rounds the decimal text straight to the nearest float and
-  // reports overflow and underflow as out of range. Only the mantissa may
-  // carry the separator: a '.' in the exponent stops it short of the end.
+  // from_chars rounds the decimal text straight to the nearest float, a
+  // subnormal one included, and reports a value beyond the float range, or
+  // one other than zero that rounds to zero, as out of range. Only the
+  // mantissa may carry the separator: a '.' in the exponent stops it short
+  // of the end.
   float value = 0;
   const char* end = number.data() + number.size();
   const auto [stop, error] = std::from_chars(number.data(), end, value, std::chars_format::general);

@@ -16,9 +16,11 @@ namespace zavok {
 // (the locale's, or '.'), an optional exponent. Where the locale's separator
 // is not '.', a number that reads like digit grouping ("1.500": one to three
 // digits, the first not 0, '.', three digits, no exponent) is refused. The
-// decimal text is rounded straight to the nearest float. Empty texts,
-// anything else, and values that would overflow or underflow a float give
-// no value.
+// decimal text is rounded straight to the nearest float, a subnormal one
+// included: "1e-40" reads as the subnormal nearest to it. Empty texts,
+// anything else, values beyond the float range ("1e39") and values other
+// than zero that round to zero (below about 7e-46, as "1e-50") give no
+// value.
 std::optional<float> Float32FromText(std::string_view text, char separator);
 
 // Both forms below round from the value's exact binary value to the

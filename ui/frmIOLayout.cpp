@@ -2,6 +2,8 @@
 
 #include <limits>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -13,9 +15,12 @@
 #include "Fonts.h"
 #include "Pictures.h"
 #include "Twips.h"
+#include "WindowBoxes.h"
 
 namespace zavok {
 namespace {
+
+using FD = FootingDesign;
 
 enum class Column { Left, Right };
 
@@ -24,69 +29,69 @@ enum class Column { Left, Right };
 enum class Use { Input, Material, Output };
 
 // A label at the left of its box; left and width in twips, in the frame.
-struct LabelSpec {
+struct LabelPlace {
   const char* name;
   const char* text;
   int left;
   int width;
 };
 
-struct BoxSpec {
-  const char* box;
+// A box of the window, where it stands and how it is labelled.
+struct BoxPlace {
+  std::string_view box;
   int row;  // from 1 at the top of the frame
   Column column;
   Use use;
-  const char* defaultText;
-  LabelSpec label;  // for a partial factor, the subscript letter
+  LabelPlace label;  // for a partial factor, the subscript letter
   const char* gamma;  // the label of a partial factor's γ, else nullptr
   const char* tooltip;  // shown by the label, and by the γ
 };
 
 // The Input frame in reading order, row by row with the left box first,
 // which is also the tab order.
-const BoxSpec kInputBoxes[] = {
-    {"txtfckMPa", 1, Column::Left, Use::Material, "10", {"Label23", "fck(MPa)", 240, 975}, nullptr,
+const BoxPlace kInputPlaces[] = {
+    {BoxName(&FD::fck), 1, Column::Left, Use::Material, {"Label23", "fck(MPa)", 240, 975}, nullptr,
      "fck: characteristic compressive strength of the concrete, MPa"},
-    {"txtGmc", 1, Column::Right, Use::Material, "1.4", {"Label2", "c", 3240, 135}, "Label8",
+    {BoxName(&FD::Gamma_c), 1, Column::Right, Use::Material, {"Label2", "c", 3240, 135}, "Label8",
      "γc: partial safety factor of the concrete"},
-    {"txtfykMPa", 2, Column::Left, Use::Material, "300", {"Label5", "fyk(MPa)", 240, 975}, nullptr,
+    {BoxName(&FD::fyk), 2, Column::Left, Use::Material, {"Label5", "fyk(MPa)", 240, 975}, nullptr,
      "fyk: characteristic yield strength of the reinforcing steel, MPa"},
-    {"txtGms", 2, Column::Right, Use::Material, "1.15", {"Label6", "s", 3240, 135}, "Label1",
+    {BoxName(&FD::Gamma_s), 2, Column::Right, Use::Material, {"Label6", "s", 3240, 135}, "Label1",
      "γs: partial safety factor of the reinforcing steel"},
-    {"txtP", 3, Column::Left, Use::Input, "500", {"Label11", "P(kN)", 600, 615}, nullptr,
+    {BoxName(&FD::P), 3, Column::Left, Use::Input, {"Label11", "P(kN)", 600, 615}, nullptr,
      "P: axial load of the column, kN"},
-    {"txtGmf", 3, Column::Right, Use::Input, "1.5", {"Label9", "f", 3240, 135}, "Label4",
+    {BoxName(&FD::Gamma_f), 3, Column::Right, Use::Input, {"Label9", "f", 3240, 135}, "Label4",
      "γf: load factor, applied to the column load P"},
-    {"txtqakPa", 4, Column::Left, Use::Input, "200", {"Label17", "qa(kPa)", 360, 975}, nullptr,
+    {BoxName(&FD::qa), 4, Column::Left, Use::Input, {"Label17", "qa(kPa)", 360, 975}, nullptr,
      "qa: allowable soil pressure, kPa"},
-    {"txthc", 4, Column::Right, Use::Input, "110", {"Label16", "hc(cm)", 2640, 735}, nullptr,
+    {BoxName(&FD::hc), 4, Column::Right, Use::Input, {"Label16", "hc(cm)", 2640, 735}, nullptr,
      "hc: height of the column above the footing, cm"},
-    {"txtB", 5, Column::Left, Use::Input, "150", {"Label3", "B(cm)", 600, 615}, nullptr,
+    {BoxName(&FD::B), 5, Column::Left, Use::Input, {"Label3", "B(cm)", 600, 615}, nullptr,
      "B: side B of the footing, cm"},
-    {"txtbc", 5, Column::Right, Use::Input, "30", {"f", "bc(cm)", 2640, 735}, nullptr,
+    {BoxName(&FD::bc), 5, Column::Right, Use::Input, {"f", "bc(cm)", 2640, 735}, nullptr,
      "bc: side of the column parallel to B, cm"},
-    {"txtL", 6, Column::Left, Use::Input, "200", {"Label7", "L(cm)", 600, 615}, nullptr,
+    {BoxName(&FD::L), 6, Column::Left, Use::Input, {"Label7", "L(cm)", 600, 615}, nullptr,
      "L: side L of the footing, cm"},
-    {"txtlc", 6, Column::Right, Use::Input, "40", {"Label13", "lc(cm)", 2640, 735}, nullptr,
+    {BoxName(&FD::lc), 6, Column::Right, Use::Input, {"Label13", "lc(cm)", 2640, 735}, nullptr,
      "lc: side of the column parallel to L, cm"},
-    {"txth", 7, Column::Left, Use::Input, "35", {"Label12", "h(cm)", 600, 615}, nullptr,
+    {BoxName(&FD::h), 7, Column::Left, Use::Input, {"Label12", "h(cm)", 600, 615}, nullptr,
      "h: depth of the footing, cm"},
-    {"txtd", 7, Column::Right, Use::Input, "30", {"Label10", "d(cm)", 2760, 735}, nullptr,
+    {BoxName(&FD::d), 7, Column::Right, Use::Input, {"Label10", "d(cm)", 2760, 735}, nullptr,
      "d: effective depth, from the top of the footing to the bottom bars, cm"},
-    {"txtfibmm", 8, Column::Left, Use::Input, "10", {"Label15", "øb(mm)", 480, 735}, nullptr,
+    {BoxName(&FD::fibmm), 8, Column::Left, Use::Input, {"Label15", "øb(mm)", 480, 735}, nullptr,
      "øb: diameter of the bars of the B direction, mm"},
-    {"txtfilmm", 8, Column::Right, Use::Input, "10", {"Label14", "øl(mm)", 2640, 735}, nullptr,
+    {BoxName(&FD::filmm), 8, Column::Right, Use::Input, {"Label14", "øl(mm)", 2640, 735}, nullptr,
      "øl: diameter of the bars of the L direction, mm"},
 };
 
-const BoxSpec kOutputBoxes[] = {
-    {"txtNb", 1, Column::Left, Use::Output, "", {"Label36", "Nb", 960, 375}, nullptr,
+const BoxPlace kOutputPlaces[] = {
+    {BoxName(&FD::Nb), 1, Column::Left, Use::Output, {"Label36", "Nb", 960, 375}, nullptr,
      "Nb: number of bars of the B direction, parallel to side B"},
-    {"txtsb", 1, Column::Right, Use::Output, "", {"Label37", "sb(cm)", 2640, 735}, nullptr,
+    {BoxName(&FD::sb), 1, Column::Right, Use::Output, {"Label37", "sb(cm)", 2640, 735}, nullptr,
      "sb: spacing of the bars of the B direction, cm"},
-    {"txtNl", 2, Column::Left, Use::Output, "", {"Label38", "Nl", 960, 375}, nullptr,
+    {BoxName(&FD::Nl), 2, Column::Left, Use::Output, {"Label38", "Nl", 960, 375}, nullptr,
      "Nl: number of bars of the L direction, parallel to side L"},
-    {"txtsl", 2, Column::Right, Use::Output, "", {"Label39", "sl(cm)", 2640, 735}, nullptr,
+    {BoxName(&FD::sl), 2, Column::Right, Use::Output, {"Label39", "sl(cm)", 2640, 735}, nullptr,
      "sl: spacing of the bars of the L direction, cm"},
 };
 
@@ -112,7 +117,7 @@ struct Colours {
   QColor line;    // the border of a box
 };
 
-int BoxTop(const BoxSpec& spec) { return kFirstRowTop + (spec.row - 1) * kRowPitch; }
+int BoxTop(const BoxPlace& place) { return kFirstRowTop + (place.row - 1) * kRowPitch; }
 
 QLabel* NewLabel(QWidget* frame, const char* name, const char* text, const QRect& twips,
                  const QFont& font, const char* tooltip) {
@@ -125,21 +130,21 @@ QLabel* NewLabel(QWidget* frame, const char* name, const char* text, const QRect
   return label;
 }
 
-QLineEdit* NewBox(QWidget* frame, const BoxSpec& spec, const Colours& colours) {
-  const int left = spec.column == Column::Left ? kLeftColumn : kRightColumn;
-  auto* box = new QLineEdit(QString::fromUtf8(spec.defaultText), frame);
-  box->setObjectName(QString::fromLatin1(spec.box));
-  box->setGeometry(Px(left), Px(BoxTop(spec)), Px(kBoxWidth), Px(kBoxHeight));
+QLineEdit* NewBox(QWidget* frame, const BoxPlace& place, const Colours& colours) {
+  const int left = place.column == Column::Left ? kLeftColumn : kRightColumn;
+  auto* box = new QLineEdit(frame);
+  box->setObjectName(QString::fromLatin1(place.box));
+  box->setGeometry(Px(left), Px(BoxTop(place)), Px(kBoxWidth), Px(kBoxHeight));
   box->setFont(BoxFont());
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // An input box has no length limit of its own: Qt's default of 32767
   // characters would cut a longer paste silently, and the cut text can be
   // another number ("100.000…01e1" without its exponent).
-  if (spec.use != Use::Output) box->setMaxLength(std::numeric_limits<int>::max());
+  if (place.use != Use::Output) box->setMaxLength(std::numeric_limits<int>::max());
   // Read-only boxes still take the focus and let their text be selected
   // and copied; no key and no paste changes it.
-  box->setReadOnly(spec.use != Use::Input);
-  const QColor& background = spec.use == Use::Material ? colours.menu : colours.window;
+  box->setReadOnly(place.use != Use::Input);
+  const QColor& background = place.use == Use::Material ? colours.menu : colours.window;
   // A flat border of one line, with no sunken edge.
   box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; background: %2; }")
                          .arg(colours.line.name(), background.name()));
@@ -148,20 +153,20 @@ QLineEdit* NewBox(QWidget* frame, const BoxSpec& spec, const Colours& colours) {
 
 // Adds the boxes with their labels to the frame and to the tab order after
 // previous, which ends at the last box added.
-void AddBoxes(QWidget* frame, std::span<const BoxSpec> specs, const Colours& colours,
+void AddBoxes(QWidget* frame, std::span<const BoxPlace> places, const Colours& colours,
               BoxMap& boxes, QWidget*& previous) {
   const QFont font = BoxFont();
-  for (const BoxSpec& spec : specs) {
-    const int top = BoxTop(spec);
-    const LabelSpec& label = spec.label;
+  for (const BoxPlace& place : places) {
+    const int top = BoxTop(place);
+    const LabelPlace& label = place.label;
     NewLabel(frame, label.name, label.text,
-             {label.left, top + kLabelDrop, label.width, kLabelHeight}, font, spec.tooltip);
-    if (spec.gamma) {
-      NewLabel(frame, spec.gamma, "γ", {kGammaLeft, top, kGammaWidth, kGammaHeight}, GammaFont(),
-               spec.tooltip);
+             {label.left, top + kLabelDrop, label.width, kLabelHeight}, font, place.tooltip);
+    if (place.gamma) {
+      NewLabel(frame, place.gamma, "γ", {kGammaLeft, top, kGammaWidth, kGammaHeight}, GammaFont(),
+               place.tooltip);
     }
-    QLineEdit* box = NewBox(frame, spec, colours);
-    boxes.emplace(spec.box, box);
+    QLineEdit* box = NewBox(frame, place, colours);
+    boxes.emplace(std::string(place.box), box);
     QWidget::setTabOrder(previous, box);
     previous = box;
   }
@@ -212,8 +217,12 @@ QWidget* BuildClientArea(QWidget* window, BoxMap& boxes) {
   picture->setFocus();
 
   QWidget* previous = picture;
-  AddBoxes(input, kInputBoxes, colours, boxes, previous);
-  AddBoxes(output, kOutputBoxes, colours, boxes, previous);
+  AddBoxes(input, kInputPlaces, colours, boxes, previous);
+  AddBoxes(output, kOutputPlaces, colours, boxes, previous);
+  // The worked example in the input boxes; the output boxes start empty.
+  for (const InputBox& box : kInputBoxes) {
+    boxes.at(std::string(box.name))->setText(QString::fromUtf8(box.startText));
+  }
   return client;
 }
 

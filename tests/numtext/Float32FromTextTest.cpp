@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"5.", '.', 5.0f}, Reading{".5", '.', 0.5f}, Reading{"2.5e2", '.', 250.0f},
         Reading{"1E-3", '.', 0.001f}, Reading{"-0", '.', -0.0f},
         Reading{"3.4028235e38", '.', 3.4028235e38f},
+        // Below the normal range a text reads as the nearest subnormal; one
+        // nearer to zero than to the smallest subnormal (half of it is about
+        // 7.006e-46) is refused, further down.
+        Reading{"1e-40", '.', 1e-40f}, Reading{"7.01e-46", '.', 1e-45f},
         // A comma locale reads its own separator and the point of the fixed texts.
         Reading{"1,4", ',', 1.39999998f}, Reading{"1.15", ',', 1.15f},
         Reading{"1,5e1", ',', 15.0f}, Reading{"1,500", ',', 1.5f},
@@ -78,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"1e5.5", '.', {}}, Reading{"1\n50", '.', {}}, Reading{"15\r\n0", '.', {}},
         Reading{"\r\n", '.', {}}, Reading{"-\n5", '.', {}}, Reading{"1e\n5", '.', {}}, Reading{"e5", '.', {}}, Reading{"inf", '.', {}},
         Reading{"nan", '.', {}}, Reading{"-inf", '.', {}}, Reading{"0x10", '.', {}},
-        Reading{"1e39", '.', {}}, Reading{"1e-50", '.', {}},
+        Reading{"1e39", '.', {}}, Reading{"1e-50", '.', {}}, Reading{"7e-46", '.', {}},
         Reading{"1000000000000000000000000000000000000000", '.', {}}));
 
 }  // namespace

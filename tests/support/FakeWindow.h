@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "IoWindow.h"
+#include "WindowBoxes.h"
 
 namespace zavok::test {
 
@@ -20,12 +21,7 @@ struct Message {
 
 class FakeWindow : public IoWindow {
  public:
-  std::map<std::string, std::string, std::less<>> boxes{
-      {"txtfckMPa", "10"}, {"txtGmc", "1.4"},   {"txtfykMPa", "300"}, {"txtGms", "1.15"},
-      {"txtP", "500"},     {"txtGmf", "1.5"},   {"txtqakPa", "200"},  {"txthc", "110"},
-      {"txtB", "150"},     {"txtbc", "30"},     {"txtL", "200"},      {"txtlc", "40"},
-      {"txth", "35"},      {"txtd", "30"},      {"txtfibmm", "10"},   {"txtfilmm", "10"},
-      {"txtNb", ""},       {"txtsb", ""},       {"txtNl", ""},        {"txtsl", ""}};
+  std::map<std::string, std::string, std::less<>> boxes = StartTexts();
   std::vector<Message> messages;
   char separator = '.';
 
@@ -34,6 +30,8 @@ class FakeWindow : public IoWindow {
     for (const auto& [box, text] : texts) boxes.at(box) = text;
     return *this;
   }
+  // The results by the names the window shows them under, not through the
+  // table the run writes by, so that a result written to another's box shows.
   std::vector<std::string> Outputs() const {
     return {boxes.at("txtNb"), boxes.at("txtsb"), boxes.at("txtNl"), boxes.at("txtsl")};
   }
@@ -48,6 +46,14 @@ class FakeWindow : public IoWindow {
     messages.push_back({kind, std::string(text)});
   }
   char DecimalSeparator() const override { return separator; }
+
+ private:
+  static std::map<std::string, std::string, std::less<>> StartTexts() {
+    std::map<std::string, std::string, std::less<>> texts;
+    for (const InputBox& box : kInputBoxes) texts.emplace(box.name, box.startText);
+    for (const OutputBox& box : kOutputBoxes) texts.emplace(box.name, "");
+    return texts;
+  }
 };
 
 }  // namespace zavok::test

@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 
+#include "WindowBoxes.h"
 #include "WindowTest.h"
 
 namespace zavok::test {
@@ -47,10 +48,9 @@ TEST_F(InputBoxes, APasteLongerThanQtsDefaultLimitArrivesWhole) {
 }
 
 TEST_F(InputBoxes, EveryInputBoxTakesAnyLength) {
-  for (const char* name : {"txtfckMPa", "txtGmc", "txtfykMPa", "txtGms", "txtP", "txtGmf",
-                           "txtqakPa", "txthc", "txtB", "txtbc", "txtL", "txtlc", "txth", "txtd",
-                           "txtfibmm", "txtfilmm"}) {
-    EXPECT_EQ(Box(name)->maxLength(), std::numeric_limits<int>::max()) << name;
+  for (const InputBox& input : kInputBoxes) {
+    const std::string name(input.name);
+    EXPECT_EQ(Box(name.c_str())->maxLength(), std::numeric_limits<int>::max()) << name;
   }
 }
 

@@ -21,6 +21,10 @@ namespace {
 
 using MainWindow = WindowTest;
 
+// The window's boxes as the user sees them, written out here rather than
+// taken from the table the window is built from (WindowBoxes.h), so that a
+// box under another's name, with another's text or out of the tab order
+// shows.
 const char* const kInputsInReadingOrder[] = {
     "txtfckMPa", "txtGmc", "txtfykMPa", "txtGms", "txtP", "txtGmf", "txtqakPa", "txthc",
     "txtB",      "txtbc",  "txtL",      "txtlc",  "txth", "txtd",   "txtfibmm", "txtfilmm"};
