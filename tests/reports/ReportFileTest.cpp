@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -146,25 +147,23 @@ std::string Left(int error, std::size_t left) {
   return Reason(error) + "; " + std::to_string(left) +
          " bytes of the new text could not be taken back and remain in the file";
 }
-std::string HalfLeft(int error) { return Left(error, kNew.size() / 2); }
 
-// Whether only this append's bytes follow cannot be told: they stay, and
-// nothing before them is cut.
-TEST_F(FailingCall, AppendKeepsItsHalfTextWhenTheSizeCannotBeReadAgain) {
-  PutFile(kFile, kEarlier);
-  calls.write = HalfAWrite;
-  calls.fstat = SizeQueryFailingAfterAWrite;
-  WriteExpecting(ReportFileMode::Append, HalfLeft(ENOSPC));
-  EXPECT_EQ(FileBytes(kFile), kEarlier + kNew.substr(0, kNew.size() / 2));
-}
-
-// A file that may only grow (chattr +a) refuses the cut.
-TEST_F(FailingCall, AppendSaysWhatARefusedCutLeaves) {
-  PutFile(kFile, kEarlier);
-  calls.write = HalfAWrite;
-  calls.ftruncate = CutRefused;
-  WriteExpecting(ReportFileMode::Append, HalfLeft(ENOSPC));
-  EXPECT_EQ(FileBytes(kFile), kEarlier + kNew.substr(0, kNew.size() / 2));
+// The append's half text stays where it cannot be cut (a file that may only
+// grow, chattr +a), or where whether only its bytes follow cannot be told
+// (the size cannot be read again): nothing before it is cut, and the
+// message says what stays.
+TEST_F(FailingCall, AppendSaysWhatItCouldNotTakeBack) {
+  const std::pair<int (*)(int, struct stat*), int (*)(int, off_t)> ways[] = {
+      {SizeQueryFailingAfterAWrite, ftruncate}, {fstat, CutRefused}};
+  for (const auto& [sizeQuery, cut] : ways) {
+    bytesWentOut = false;
+    PutFile(kFile, kEarlier);
+    calls.write = HalfAWrite;
+    calls.fstat = sizeQuery;
+    calls.ftruncate = cut;
+    WriteExpecting(ReportFileMode::Append, Left(ENOSPC, kNew.size() / 2));
+    EXPECT_EQ(FileBytes(kFile), kEarlier + kNew.substr(0, kNew.size() / 2));
+  }
 }
 
 TEST_F(FailingCall, AppendCutsBackItsHalfText) {
