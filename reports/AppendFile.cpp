@@ -18,10 +18,6 @@
 namespace zavok {
 namespace {
 
-// Where the name keeps leading elsewhere between the look and the open (a
-// link swapped back and forth), the command gives up after this many looks.
-constexpr int kMostLooks = 100;
-
 // Whether the file still has the name in its folder under which it was found.
 bool StillNamed(const FoundFile& found, const struct stat& file) {
   struct stat named {};

@@ -26,4 +26,8 @@ namespace zavok {
 //   looked up.
 FoundFile FindFile(std::string_view name);
 
+// Where the name keeps leading elsewhere between FindFile and the open (a
+// link swapped back and forth), a command gives up after this many looks.
+inline constexpr int kMostLooks = 100;
+
 }  // namespace zavok

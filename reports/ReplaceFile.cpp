@@ -24,8 +24,6 @@
 namespace zavok {
 namespace {
 
-constexpr int kMostLooks = 100;
-
 // The failures of the road through a new file that the old file itself
 // does not share: a folder the user may not write, a sticky folder that
 // refuses the rename over another user's file, an owner, group or
