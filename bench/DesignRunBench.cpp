@@ -16,15 +16,15 @@ namespace {
 void RunCalcWith(benchmark::State& state, BenchWindow::Changes changes,
                  std::string_view expectedMessage) {
   BenchWindow window(changes);
-  FootingDesign fd;
-  RunCalc(fd, window);
+  FootingDesign record;
+  RunCalc(record, window);
   if (window.lastMessage != expectedMessage) {
     state.SkipWithError("the run did not end as this benchmark expects");
     return;
   }
   for (auto _ : state) {
-    RunCalc(fd, window);
-    benchmark::DoNotOptimize(fd);
+    RunCalc(record, window);
+    benchmark::DoNotOptimize(record);
     benchmark::ClobberMemory();
   }
 }

@@ -24,9 +24,9 @@ namespace {
 
 FootingDesign AfterDefaultRun() {
   BenchWindow window;
-  FootingDesign fd;
-  RunCalc(fd, window);
-  return fd;
+  FootingDesign record;
+  RunCalc(record, window);
+  return record;
 }
 
 // The current directory, for one benchmark: a new folder, removed after it.
@@ -52,21 +52,21 @@ class InFreshFolder {
 int NoFlush(int) { return 0; }
 
 void BM_MemorialText(benchmark::State& state) {
-  const FootingDesign fd = AfterDefaultRun();
-  for (auto _ : state) benchmark::DoNotOptimize(MemorialText(fd, '.'));
+  const FootingDesign record = AfterDefaultRun();
+  for (auto _ : state) benchmark::DoNotOptimize(MemorialText(record, '.'));
 }
 
 void BM_DrawingDataText(benchmark::State& state) {
-  const FootingDesign fd = AfterDefaultRun();
-  for (auto _ : state) benchmark::DoNotOptimize(DrawingDataText(fd, '.'));
+  const FootingDesign record = AfterDefaultRun();
+  for (auto _ : state) benchmark::DoNotOptimize(DrawingDataText(record, '.'));
 }
 
 void Command(benchmark::State& state, void (*print)(const FootingDesign&, IoWindow&)) {
-  const FootingDesign fd = AfterDefaultRun();
+  const FootingDesign record = AfterDefaultRun();
   const InFreshFolder folder;
   BenchWindow window;
   for (auto _ : state) {
-    print(fd, window);
+    print(record, window);
     if (window.lastKind != MessageKind::Information) {
       state.SkipWithError("the report was not written");
       break;
@@ -80,11 +80,11 @@ void BM_PrintLispFile(benchmark::State& state) { Command(state, PrintLispFile); 
 // The command's path with fsync left out: its text and its write routine.
 template <std::string (*Text)(const FootingDesign&, char)>
 void WithoutFlush(benchmark::State& state, const char* file, ReportFileMode mode) {
-  const FootingDesign fd = AfterDefaultRun();
+  const FootingDesign record = AfterDefaultRun();
   const InFreshFolder folder;
   SystemCalls calls;
   calls.fsync = NoFlush;
-  for (auto _ : state) WriteReportFile(file, mode, Text(fd, '.'), calls);
+  for (auto _ : state) WriteReportFile(file, mode, Text(record, '.'), calls);
 }
 
 void BM_PrintMemorial_WithoutFlush(benchmark::State& state) {

@@ -58,8 +58,8 @@ class FirstPaint : public QObject {
 int main(int argc, char* argv[]) {
   const long long startNs = argc > 1 ? std::atoll(argv[1]) : NowNs();
   QApplication app(argc, argv);
-  zavok::FootingDesign fd;
-  zavok::frmIO window(fd);
+  zavok::FootingDesign record;
+  zavok::frmIO window(record);
   FirstPaint firstPaint(startNs);
   window.installEventFilter(&firstPaint);
   window.show();

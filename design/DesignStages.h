@@ -13,9 +13,9 @@ enum class StageEnd { GoOn, Stop };
 
 // Net soil pressure, moments at the column faces, steel of a singly
 // reinforced section in both directions and its layout as bars.
-StageEnd DesignFlexureAndBars(FootingDesign& fd, IoWindow& window);
+StageEnd DesignFlexureAndBars(FootingDesign& record, IoWindow& window);
 
 // One-way shear in both directions and punching, without shear reinforcement.
-StageEnd CheckShearAndPunching(FootingDesign& fd, IoWindow& window);
+StageEnd CheckShearAndPunching(FootingDesign& record, IoWindow& window);
 
 }  // namespace zavok::design

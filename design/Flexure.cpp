@@ -40,23 +40,23 @@ struct Direction {
 
 // Design moment and relative moment on the 100 cm strip; false when the
 // section needs more than tension bars.
-bool DesignMoment(FootingDesign& fd, const Direction& dir) {
-  dir.Md = Store(double{dir.M} * fd.Gamma_f);
-  dir.mi = Store(Div(Div(Div(double{dir.Md} / 100, fd.d), fd.d), fd.fcd));
+bool DesignMoment(FootingDesign& record, const Direction& dir) {
+  dir.Md = Store(double{dir.M} * record.Gamma_f);
+  dir.mi = Store(Div(Div(Div(double{dir.Md} / 100, record.d), record.d), record.fcd));
   return !(dir.mi > kMuLimit);
 }
 
 // Steel area of the singly reinforced 100 cm strip. Below the limit of
 // DesignMoment the root's argument is positive.
-void SteelArea(FootingDesign& fd, const Direction& dir) {
+void SteelArea(FootingDesign& record, const Direction& dir) {
   dir.w = Store(1 - Sqrt(1 - (2 * double{dir.mi})));
-  dir.As = Store(Div((((double{dir.w} * 0.8) * fd.fcd) * 100) * fd.d, fd.fyd));
+  dir.As = Store(Div((((double{dir.w} * 0.8) * record.fcd) * 100) * record.d, record.fyd));
 }
 
 // Raises the area to the minimum and lays it out as bars; a spacing is the
 // side less 2 x 5 cm of cover, shared among the gaps between the bars.
-void LayOutBars(const FootingDesign& fd, const Direction& dir) {
-  if (dir.As < fd.Asmin) dir.As = fd.Asmin;
+void LayOutBars(const FootingDesign& record, const Direction& dir) {
+  if (dir.As < record.Asmin) dir.As = record.Asmin;
   dir.ficm = Store(double{dir.fimm} / 10);
   dir.A1 = Store((3.1416 * Square(dir.ficm)) / 4);
   dir.N = RoundToInt16(Div(dir.As, dir.A1));
@@ -65,40 +65,40 @@ void LayOutBars(const FootingDesign& fd, const Direction& dir) {
 
 }  // namespace
 
-StageEnd DesignFlexureAndBars(FootingDesign& fd, IoWindow& window) {
+StageEnd DesignFlexureAndBars(FootingDesign& record, IoWindow& window) {
   // Net soil pressure: the self-weight of the footing bends nothing.
-  fd.q = Store(Div(fd.P, fd.Af));
-  fd.qkNcm2 = Store(double{fd.q} / 10000);  // kN/m² -> kN/cm²
+  record.q = Store(Div(record.P, record.Af));
+  record.qkNcm2 = Store(double{record.q} / 10000);  // kN/m² -> kN/cm²
   // Cantilever moments of the overhangs at the column faces, whole width.
-  fd.Mb = Store(((double{fd.qkNcm2} * fd.L) * Square(double{fd.B} - fd.bc)) / 8);
-  fd.Ml = Store(((double{fd.qkNcm2} * fd.B) * Square(double{fd.L} - fd.lc)) / 8);
+  record.Mb = Store(((double{record.qkNcm2} * record.L) * Square(double{record.B} - record.bc)) / 8);
+  record.Ml = Store(((double{record.qkNcm2} * record.B) * Square(double{record.L} - record.lc)) / 8);
 
-  const Direction b{fd.Mb,  fd.Mbd, fd.mib, fd.wb, fd.Asb, fd.fibmm,
-                    fd.fibcm, fd.A1b, fd.Nb, fd.sb,  fd.L};
-  if (!DesignMoment(fd, b)) {
+  const Direction b{record.Mb,  record.Mbd, record.mib, record.wb, record.Asb, record.fibmm,
+                    record.fibcm, record.A1b, record.Nb, record.sb,  record.L};
+  if (!DesignMoment(record, b)) {
     window.ShowMessage(MessageKind::Error, kNoSinglyReinforcement);
     return StageEnd::Stop;
   }
-  SteelArea(fd, b);
-  fd.Asmin = Store((0.0013 * 100) * fd.d);  // 0.13 % of the 100 cm strip
-  LayOutBars(fd, b);
+  SteelArea(record, b);
+  record.Asmin = Store((0.0013 * 100) * record.d);  // 0.13 % of the 100 cm strip
+  LayOutBars(record, b);
   // A B-direction spacing out of its limits is only a warning.
-  if (fd.sb > kMaxSpacing) window.ShowMessage(MessageKind::Error, "sb > 25 cm, decrease øb");
-  if (fd.sb < kMinSpacing) window.ShowMessage(MessageKind::Error, "sb < 5 cm, increase øb");
+  if (record.sb > kMaxSpacing) window.ShowMessage(MessageKind::Error, "sb > 25 cm, decrease øb");
+  if (record.sb < kMinSpacing) window.ShowMessage(MessageKind::Error, "sb < 5 cm, increase øb");
 
-  const Direction l{fd.Ml,  fd.Mld, fd.mil, fd.wl, fd.Asl, fd.filmm,
-                    fd.filcm, fd.A1l, fd.Nl, fd.sl,  fd.B};
-  if (!DesignMoment(fd, l)) {
+  const Direction l{record.Ml,  record.Mld, record.mil, record.wl, record.Asl, record.filmm,
+                    record.filcm, record.A1l, record.Nl, record.sl,  record.B};
+  if (!DesignMoment(record, l)) {
     window.ShowMessage(MessageKind::Error, kNoSinglyReinforcement);
     return StageEnd::Stop;
   }
-  SteelArea(fd, l);
-  LayOutBars(fd, l);
-  if (fd.sl > kMaxSpacing) {
+  SteelArea(record, l);
+  LayOutBars(record, l);
+  if (record.sl > kMaxSpacing) {
     window.ShowMessage(MessageKind::Error, "sl > 25 cm, decrease øl");
     return StageEnd::Stop;
   }
-  if (fd.sl < kMinSpacing) {
+  if (record.sl < kMinSpacing) {
     window.ShowMessage(MessageKind::Error, "sl < 5 cm, increase øl");
     return StageEnd::Stop;
   }

@@ -11,6 +11,6 @@
 
 namespace zavok {
 
-void RunCalc(FootingDesign& fd, IoWindow& window);
+void RunCalc(FootingDesign& record, IoWindow& window);
 
 }  // namespace zavok

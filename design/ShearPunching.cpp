@@ -31,50 +31,50 @@ struct Direction {
 
 // Soil pressure on the strip beyond the section at d from the column face,
 // and the steel ratio of the strip.
-void ShearForce(FootingDesign& fd, const Direction& dir) {
-  dir.l = Store(double{dir.side} / 2 - double{dir.columnSide} / 2 - fd.d);
-  dir.V = Store(double{fd.qkNcm2} * dir.l * 100);
-  dir.Vd = Store(double{fd.Gamma_f} * dir.V);
-  dir.Ro = Store(Div(double{dir.As} / 100, fd.d));
+void ShearForce(FootingDesign& record, const Direction& dir) {
+  dir.l = Store(double{dir.side} / 2 - double{dir.columnSide} / 2 - record.d);
+  dir.V = Store(double{record.qkNcm2} * dir.l * 100);
+  dir.Vd = Store(double{record.Gamma_f} * dir.V);
+  dir.Ro = Store(Div(double{dir.As} / 100, record.d));
   if (dir.Ro < kRhoMin) dir.Ro = kRhoMin;
 }
 
 // One-way shear resistance of the 100 cm strip, in MPa·cm².
-void ShearResistance(FootingDesign& fd, const Direction& dir) {
-  const double concrete = Pow(100 * double{dir.Ro} * fd.fck, 1.0 / 3);
-  dir.VRdc = Store(Div(0.18 * fd.K, fd.Gamma_c) * concrete * 100 * fd.d);
+void ShearResistance(FootingDesign& record, const Direction& dir) {
+  const double concrete = Pow(100 * double{dir.Ro} * record.fck, 1.0 / 3);
+  dir.VRdc = Store(Div(0.18 * record.K, record.Gamma_c) * concrete * 100 * record.d);
 }
 
 // Raises the resistance to Vmin; true when the strip needs no shear bars.
-bool ShearPasses(const FootingDesign& fd, const Direction& dir) {
-  if (dir.VRdc < fd.Vmin) dir.VRdc = fd.Vmin;
+bool ShearPasses(const FootingDesign& record, const Direction& dir) {
+  if (dir.VRdc < record.Vmin) dir.VRdc = record.Vmin;
   return !(dir.Vd > dir.VRdc);
 }
 
 }  // namespace
 
-StageEnd CheckShearAndPunching(FootingDesign& fd, IoWindow& window) {
-  const Direction b{fd.B,  fd.bc,  fd.Asb,    fd.lb, fd.Vb,
-                    fd.Vbd, fd.Rob, fd.VRbdc,
+StageEnd CheckShearAndPunching(FootingDesign& record, IoWindow& window) {
+  const Direction b{record.B,  record.bc,  record.Asb,    record.lb, record.Vb,
+                    record.Vbd, record.Rob, record.VRbdc,
                     "One way shear in B direction needs reinforcement, increase d"};
-  ShearForce(fd, b);
+  ShearForce(record, b);
   // Size factor, at most 2; it serves both directions and punching.
-  fd.dmm = Store(double{fd.d} * 10);
-  fd.K = Store(1 + Sqrt(Div(200, fd.dmm)));
-  if (fd.K > 2) fd.K = 2;
-  ShearResistance(fd, b);
-  fd.Vmin = Store(0.035 * Pow(fd.K, 3.0 / 2) * Pow(fd.fck, 1.0 / 2) * 100 * fd.d);
-  if (!ShearPasses(fd, b)) {
+  record.dmm = Store(double{record.d} * 10);
+  record.K = Store(1 + Sqrt(Div(200, record.dmm)));
+  if (record.K > 2) record.K = 2;
+  ShearResistance(record, b);
+  record.Vmin = Store(0.035 * Pow(record.K, 3.0 / 2) * Pow(record.fck, 1.0 / 2) * 100 * record.d);
+  if (!ShearPasses(record, b)) {
     window.ShowMessage(MessageKind::Error, b.failure);
     return StageEnd::Stop;
   }
 
-  const Direction l{fd.L,  fd.lc,  fd.Asl,    fd.ll, fd.Vl,
-                    fd.Vld, fd.Rol, fd.VRldc,
+  const Direction l{record.L,  record.lc,  record.Asl,    record.ll, record.Vl,
+                    record.Vld, record.Rol, record.VRldc,
                     "One way shear in L direction needs reinforcement, increase d"};
-  ShearForce(fd, l);
-  ShearResistance(fd, l);
-  if (!ShearPasses(fd, l)) {
+  ShearForce(record, l);
+  ShearResistance(record, l);
+  if (!ShearPasses(record, l)) {
     window.ShowMessage(MessageKind::Error, l.failure);
     return StageEnd::Stop;
   }
@@ -82,13 +82,13 @@ StageEnd CheckShearAndPunching(FootingDesign& fd, IoWindow& window) {
   // Punching: the mean ratio of the two directions; the control perimeter
   // lies d/2 outside the column faces, the load relieved by the soil
   // pressure under the column widened by d on every side.
-  fd.Ro = Store(Sqrt(double{fd.Rob} * fd.Rol));
-  fd.TauRd = Store(0.18 * fd.K * Pow(100 * double{fd.Ro} * fd.fck, 1.0 / 3) * 1000);
-  fd.Ap = Store(double{fd.d} * 2 * (fd.lc + 2 * double{fd.d} + fd.bc) / 10000);
-  fd.App = Store((fd.lc + 2 * double{fd.d}) * (fd.bc + 2 * double{fd.d}) / 10000);
-  fd.Pc = Store(fd.P - double{fd.q} * fd.App);
-  fd.Taud = Store(Div(double{fd.Gamma_f} * fd.Pc, fd.Ap));
-  if (fd.Taud > fd.TauRd) {
+  record.Ro = Store(Sqrt(double{record.Rob} * record.Rol));
+  record.TauRd = Store(0.18 * record.K * Pow(100 * double{record.Ro} * record.fck, 1.0 / 3) * 1000);
+  record.Ap = Store(double{record.d} * 2 * (record.lc + 2 * double{record.d} + record.bc) / 10000);
+  record.App = Store((record.lc + 2 * double{record.d}) * (record.bc + 2 * double{record.d}) / 10000);
+  record.Pc = Store(record.P - double{record.q} * record.App);
+  record.Taud = Store(Div(double{record.Gamma_f} * record.Pc, record.Ap));
+  if (record.Taud > record.TauRd) {
     window.ShowMessage(MessageKind::Error, "Two way shear needs reinforcement, increase d");
     return StageEnd::Stop;
   }

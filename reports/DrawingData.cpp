@@ -9,9 +9,9 @@ namespace {
 
 // The order is the drawing routine's: counts before spacings, not the
 // count and spacing of one direction together as in the main window.
-std::vector<ReportLine> Lines(const FootingDesign& fd) {
-  const ReportNumber values[] = {fd.B,     fd.L,     fd.bc, fd.lc, fd.hc, fd.h, fd.d,
-                                 fd.fibcm, fd.filcm, fd.Nb, fd.Nl, fd.sb, fd.sl};
+std::vector<ReportLine> Lines(const FootingDesign& record) {
+  const ReportNumber values[] = {record.B,     record.L,     record.bc, record.lc, record.hc, record.h, record.d,
+                                 record.fibcm, record.filcm, record.Nb, record.Nl, record.sb, record.sl};
   std::vector<ReportLine> lines;
   for (const ReportNumber& value : values) lines.push_back({PlainNumberItem{value}});
   return lines;
@@ -19,8 +19,8 @@ std::vector<ReportLine> Lines(const FootingDesign& fd) {
 
 }  // namespace
 
-std::string DrawingDataText(const FootingDesign& fd, char separator) {
-  return ReportBytes(Lines(fd), separator);
+std::string DrawingDataText(const FootingDesign& record, char separator) {
+  return ReportBytes(Lines(record), separator);
 }
 
 }  // namespace zavok

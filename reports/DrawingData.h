@@ -11,6 +11,6 @@
 namespace zavok {
 
 // The bytes that File > Print Lisp File writes into the drawing-data file.
-std::string DrawingDataText(const FootingDesign& fd, char separator);
+std::string DrawingDataText(const FootingDesign& record, char separator);
 
 }  // namespace zavok

@@ -10,6 +10,6 @@
 namespace zavok {
 
 // The bytes that one File > Print Memory appends to the memorial file.
-std::string MemorialText(const FootingDesign& fd, char separator);
+std::string MemorialText(const FootingDesign& record, char separator);
 
 }  // namespace zavok

@@ -5,9 +5,9 @@
 
 namespace zavok {
 
-void PrintLispFile(const FootingDesign& fd, IoWindow& window) {
+void PrintLispFile(const FootingDesign& record, IoWindow& window) {
   WriteReport("ZAVOK-PrintL.txt", ReportFileMode::Rewrite,
-              DrawingDataText(fd, window.DecimalSeparator()),
+              DrawingDataText(record, window.DecimalSeparator()),
               "The ZAVOK-PrintL.txt file was wrote in output mode", window);
 }
 

@@ -8,6 +8,6 @@
 
 namespace zavok {
 
-void PrintLispFile(const FootingDesign& fd, IoWindow& window);
+void PrintLispFile(const FootingDesign& record, IoWindow& window);
 
 }  // namespace zavok

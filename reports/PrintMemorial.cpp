@@ -5,9 +5,9 @@
 
 namespace zavok {
 
-void PrintMemorial(const FootingDesign& fd, IoWindow& window) {
+void PrintMemorial(const FootingDesign& record, IoWindow& window) {
   WriteReport("ZAVOK-Memorial.txt", ReportFileMode::Append,
-              MemorialText(fd, window.DecimalSeparator()),
+              MemorialText(record, window.DecimalSeparator()),
               "The ZAVOK-Memorial.txt file was wrote in append mode", window);
 }
 

@@ -8,6 +8,6 @@
 
 namespace zavok {
 
-void PrintMemorial(const FootingDesign& fd, IoWindow& window);
+void PrintMemorial(const FootingDesign& record, IoWindow& window);
 
 }  // namespace zavok

@@ -51,11 +51,11 @@ class KeptMessages : public MessageBoxes {
   QStringList texts;
 };
 
-void RequireDefaultExample(const FootingDesign& fd) {
+void RequireDefaultExample(const FootingDesign& record) {
   const DrawingData& e = kDefaultExample;
-  const bool same = fd.B == e.B && fd.L == e.L && fd.bc == e.bc && fd.lc == e.lc && fd.hc == e.hc &&
-                    fd.h == e.h && fd.d == e.d && fd.fibcm == e.fibcm && fd.filcm == e.filcm &&
-                    fd.Nb == e.Nb && fd.Nl == e.Nl && fd.sb == e.sb && fd.sl == e.sl;
+  const bool same = record.B == e.B && record.L == e.L && record.bc == e.bc && record.lc == e.lc && record.hc == e.hc &&
+                    record.h == e.h && record.d == e.d && record.fibcm == e.fibcm && record.filcm == e.filcm &&
+                    record.Nb == e.Nb && record.Nl == e.Nl && record.sb == e.sb && record.sl == e.sl;
   if (!same) {
     throw std::runtime_error(
         "Calc with the default inputs no longer gives the example of DefaultExample.h");
@@ -64,20 +64,20 @@ void RequireDefaultExample(const FootingDesign& fd) {
 
 // The main window after Calc with its default inputs: client area and menu bar.
 QImage GrabMainWindow(const QImage& notation) {
-  FootingDesign fd;
-  frmIO window(fd);
+  FootingDesign record;
+  frmIO window(record);
   auto messages = std::make_unique<KeptMessages>();
   const KeptMessages& kept = *messages;
   window.SetMessageBoxes(std::move(messages));
   auto* picture = window.findChild<QLabel*>("Picture1");
   if (picture == nullptr) throw std::runtime_error("The main window has no picture box Picture1");
   picture->setPixmap(QPixmap::fromImage(notation));
-  RunCalc(fd, window);
+  RunCalc(record, window);
   // Any message means that the default inputs no longer give the example.
   if (!kept.texts.isEmpty()) {
     throw std::runtime_error("Calc with the default inputs showed: " + kept.texts.join('\n').toStdString());
   }
-  RequireDefaultExample(fd);
+  RequireDefaultExample(record);
   window.show();
   return window.grab().toImage();
 }

@@ -10,7 +10,7 @@
 
 namespace zavok {
 
-frmIO::frmIO(FootingDesign& fd) : fd_(fd) {
+frmIO::frmIO(FootingDesign& record) : record_(record) {
   setObjectName(QStringLiteral("frmIO"));
   setWindowTitle(QStringLiteral("ZAVOK"));
   setWindowIcon(ProgramIcon());

@@ -30,7 +30,7 @@ class frmIO : public QMainWindow, public IoWindow {
 
  public:
   // The design record belongs to the program and outlives the window.
-  explicit frmIO(FootingDesign& fd);
+  explicit frmIO(FootingDesign& record);
 
   // Replaces the modal boxes that show the messages (the window tests
   // record them instead).
@@ -55,7 +55,7 @@ class frmIO : public QMainWindow, public IoWindow {
   void ExCalc();
   void ExLisp();
 
-  FootingDesign& fd_;
+  FootingDesign& record_;
   BoxMap boxes_;
   std::unique_ptr<MessageBoxes> messages_ = std::make_unique<MessageBoxes>();
   ExampleWindows examples_;

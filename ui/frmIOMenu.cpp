@@ -61,9 +61,9 @@ void frmIO::BuildMenu() {
   addMenu("mnuHelp", "Help", kHelp);
 }
 
-void frmIO::Calc() { RunCalc(fd_, *this); }
-void frmIO::PrintMemory() { PrintMemorial(fd_, *this); }
-void frmIO::PrintLisp() { PrintLispFile(fd_, *this); }
+void frmIO::Calc() { RunCalc(record_, *this); }
+void frmIO::PrintMemory() { PrintMemorial(record_, *this); }
+void frmIO::PrintLisp() { PrintLispFile(record_, *this); }
 void frmIO::Exit() { close(); }
 void frmIO::QuickHelp() { ShowMessage(MessageKind::Plain, HelpText()); }
 void frmIO::About() { ShowMessage(MessageKind::Plain, AboutText()); }

@@ -7,8 +7,8 @@
 int main(int argc, char* argv[]) {
   zavok::IgnoreFileSizeSignal();
   QApplication app(argc, argv);
-  zavok::FootingDesign fd;
-  zavok::frmIO window(fd);
+  zavok::FootingDesign record;
+  zavok::frmIO window(record);
   window.show();
   return QApplication::exec();
 }

@@ -25,23 +25,23 @@ bool SameBytes(const FootingDesign& a, const FootingDesign& b) {
 class AfterDefaultRun : public testing::Test {
  protected:
   void SetUp() override {
-    RunCalc(fd, window);
-    before = fd;
+    RunCalc(record, window);
+    before = record;
     window.messages.clear();
     for (const char* box : {"txtNb", "txtsb", "txtNl", "txtsl"}) window.boxes.at(box) = "kept";
   }
   void Run(std::initializer_list<std::pair<const char*, const char*>> texts) {
     window.With(texts);
-    RunCalc(fd, window);
+    RunCalc(record, window);
   }
   // Every field but the listed ones still holds the default run's value.
   void ExpectUnchangedBut(std::vector<float FootingDesign::*> changed) {
     FootingDesign expected = before;
-    for (auto field : changed) expected.*field = fd.*field;
-    EXPECT_TRUE(SameBytes(fd, expected));
+    for (auto field : changed) expected.*field = record.*field;
+    EXPECT_TRUE(SameBytes(record, expected));
   }
 
-  FootingDesign fd;
+  FootingDesign record;
   FootingDesign before;
   FakeWindow window;
 };
@@ -50,7 +50,7 @@ TEST_F(AfterDefaultRun, SoilPressureStopKeepsTheLaterStages) {
   Run({{"txtB", "100"}, {"txtL", "100"}});
   EXPECT_EQ(window.messages, (std::vector<Message>{{MessageKind::Plain,
                                                     "q > qa -> increase B and/or L"}}));
-  ExpectFields(fd, {F(B, 100), F(L, 100), F(Pd, 750), F(fcd, 0.71428573f), F(fyd, 26.086958f),
+  ExpectFields(record, {F(B, 100), F(L, 100), F(Pd, 750), F(fcd, 0.71428573f), F(fyd, 26.086958f),
                     F(Af, 1), F(G, 8.75f), F(Pt, 508.75f), F(qt, 508.75f)});
   using FD = FootingDesign;
   ExpectUnchangedBut({&FD::B, &FD::L, &FD::Af, &FD::G, &FD::Pt, &FD::qt});
@@ -62,7 +62,7 @@ TEST_F(AfterDefaultRun, ConversionErrorStopsAtItsOwnBoxInReadOrder) {
   // four after it (øb, øl, qa, P) keep their values, nothing is computed.
   Run({{"txtB", "300"}, {"txtd", ""}, {"txtfibmm", "12"}, {"txtqakPa", "300"}, {"txtP", "600"}});
   EXPECT_EQ(window.messages, (std::vector<Message>{{MessageKind::Error, "Fill all text boxes"}}));
-  ExpectFields(fd, {F(B, 300), F(d, 30), F(fibmm, 10), F(qa, 200), F(P, 500)});
+  ExpectFields(record, {F(B, 300), F(d, 30), F(fibmm, 10), F(qa, 200), F(P, 500)});
   ExpectUnchangedBut({&FootingDesign::B});
 }
 
@@ -70,7 +70,7 @@ TEST_F(AfterDefaultRun, EmptyLastBoxStoresTheFifteenBefore) {
   Run({{"txthc", "120"}, {"txtP", ""}});
   EXPECT_EQ(window.messages, (std::vector<Message>{{MessageKind::Error, "Fill all text boxes"}}));
   ExpectUnchangedBut({&FootingDesign::hc});
-  EXPECT_FLOAT_EQ(fd.hc, 120);
+  EXPECT_FLOAT_EQ(record.hc, 120);
   EXPECT_EQ(window.Outputs(), std::vector<std::string>(4, "kept"));
 }
 
@@ -78,28 +78,28 @@ TEST_F(AfterDefaultRun, ErrorInSpacingKeepsFreshCountAndOldSpacing) {
   Run({{"txtB", "100"}, {"txtL", "100"}, {"txtP", "100"}, {"txtd", "20"}, {"txtfibmm", "16"},
        {"txtfilmm", "8"}});
   EXPECT_EQ(window.messages, (std::vector<Message>{{MessageKind::Error, "Fill all text boxes"}}));
-  ExpectBars(fd, {1, 16, 17, 9});
-  ExpectFields(fd, {F(filmm, 8), F(filcm, 1), F(wl, before.wl), F(Mld, before.Mld)});
+  ExpectBars(record, {1, 16, 17, 9});
+  ExpectFields(record, {F(filmm, 8), F(filcm, 1), F(wl, before.wl), F(Mld, before.Mld)});
 }
 
 TEST_F(AfterDefaultRun, SameTextsGiveTheSameRecord) {
   Run({{"txtd", "25"}});  // stops at punching
   Run({{"txtd", "30"}});
-  EXPECT_TRUE(SameBytes(fd, before));
+  EXPECT_TRUE(SameBytes(record, before));
   EXPECT_EQ(window.Outputs(), (std::vector<std::string>{"13", "16", "17", "9"}));
 }
 
 TEST(FirstRun, StopAtBarDiameterLeavesEverythingElseZero) {
   FakeWindow window;
   window.With({{"txtfibmm", "20"}});
-  FootingDesign fd;
-  RunCalc(fd, window);
+  FootingDesign record;
+  RunCalc(record, window);
   FootingDesign expected;
   expected.fck = 10, expected.fyk = 300, expected.Gamma_c = 1.4f, expected.Gamma_s = 1.15f;
   expected.Gamma_f = 1.5f, expected.hc = 110, expected.bc = 30, expected.lc = 40;
   expected.B = 150, expected.L = 200, expected.h = 35, expected.d = 30;
   expected.fibmm = 20, expected.filmm = 10, expected.qa = 200, expected.P = 500;
-  EXPECT_TRUE(SameBytes(fd, expected));
+  EXPECT_TRUE(SameBytes(record, expected));
 }
 
 }  // namespace

@@ -46,15 +46,15 @@ TEST_P(OneRun, MessagesOutputsAndRecord) {
   const RunCase& c = GetParam();
   FakeWindow window;
   for (const auto& [box, text] : c.inputs) window.boxes.at(box) = text;
-  FootingDesign fd;
-  RunCalc(fd, window);
+  FootingDesign record;
+  RunCalc(record, window);
 
   EXPECT_EQ(window.messages, c.messages);
   const std::vector<std::string> outputs =
       c.outputs.empty() ? std::vector<std::string>(4) : c.outputs;
   EXPECT_EQ(window.Outputs(), outputs);
-  ExpectFields(fd, c.fields);
-  if (c.bars) ExpectBars(fd, *c.bars);
+  ExpectFields(record, c.fields);
+  if (c.bars) ExpectBars(record, *c.bars);
 }
 
 const RunCase kRuns[] = {

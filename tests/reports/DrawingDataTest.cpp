@@ -45,10 +45,10 @@ TEST_P(DrawingRows, RewritesTheThirteenValues) {
   const DrawingRow& r = GetParam();
   window.separator = r.separator;
   if (r.calc) Calc(r.texts);
-  PrintLispFile(fd, window);
+  PrintLispFile(record, window);
   EXPECT_EQ(File(), r.bytes);
   EXPECT_EQ(window.messages, std::vector<Message>{kConfirmation});
-  EXPECT_EQ(DrawingDataText(fd, r.separator), r.bytes);
+  EXPECT_EQ(DrawingDataText(record, r.separator), r.bytes);
   EXPECT_EQ(test::Entries(), std::vector<std::string>{"ZAVOK-PrintL.txt"});
 }
 
@@ -72,17 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  "17", "10", "9"})}));
 
 TEST_F(DrawingDataFile, SizesOfTheExamples) {
-  PrintLispFile(fd, window);
+  PrintLispFile(record, window);
   EXPECT_EQ(std::filesystem::file_size("ZAVOK-PrintL.txt"), 65u);
   Calc();
-  PrintLispFile(fd, window);
+  PrintLispFile(record, window);
   EXPECT_EQ(std::filesystem::file_size("ZAVOK-PrintL.txt"), 78u);
 }
 
 TEST_F(DrawingDataFile, ReplacesALongerFileWhole) {
   test::PutFile("ZAVOK-PrintL.txt", std::string(500, 'x') + "\r\n");
   Calc();
-  PrintLispFile(fd, window);
+  PrintLispFile(record, window);
   EXPECT_EQ(File(), kDefaultFile);
   PrintLispFile(FootingDesign{}, window);
   EXPECT_EQ(File(), kZeroFile);
@@ -105,7 +105,7 @@ class Umask {
 // the umask leaves of 0666, not a private one.
 TEST_F(DrawingDataFile, NewFileHasTheModeOfAnOrdinaryFile) {
   const Umask mask(027);
-  PrintLispFile(fd, window);
+  PrintLispFile(record, window);
   struct stat status {};
   ASSERT_EQ(stat("ZAVOK-PrintL.txt", &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);

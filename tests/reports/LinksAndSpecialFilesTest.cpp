@@ -67,8 +67,8 @@ class ReportLinks : public test::ReportTest {
     Calc();
     ASSERT_EQ(mkdir("cad", 0755), 0);
   }
-  std::string Memorial() const { return MemorialText(fd, '.'); }
-  std::string Drawing() const { return DrawingDataText(fd, '.'); }
+  std::string Memorial() const { return MemorialText(record, '.'); }
+  std::string Drawing() const { return DrawingDataText(record, '.'); }
   void ExpectOneMessage(MessageKind kind, const std::string& text) const {
     EXPECT_EQ(window.messages, (std::vector<Message>{Message{kind, text}}));
   }
@@ -80,7 +80,7 @@ TEST_F(ReportLinks, RewriteReplacesTheTargetOfAChainOfLinks) {
   PutFile("cad/drawing.txt", test::kEarlierText);
   ASSERT_EQ(symlink("cad/link", kDrawingFile), 0);
   ASSERT_EQ(symlink("drawing.txt", "cad/link"), 0);
-  PrintLispFile(fd, window);
+  PrintLispFile(record, window);
   ExpectOneMessage(MessageKind::Information, "The ZAVOK-PrintL.txt file was wrote in output mode");
   EXPECT_EQ(FileBytes("cad/drawing.txt"), Drawing());
   EXPECT_TRUE(S_ISLNK(StatusOf(kDrawingFile).st_mode));
@@ -91,7 +91,7 @@ TEST_F(ReportLinks, RewriteReplacesTheTargetOfAChainOfLinks) {
 TEST_F(ReportLinks, RewriteThroughAnAbsoluteLink) {
   PutFile("cad/drawing.txt", test::kEarlierText);
   ASSERT_EQ(symlink((Directory() / "cad/drawing.txt").c_str(), kDrawingFile), 0);
-  PrintLispFile(fd, window);
+  PrintLispFile(record, window);
   EXPECT_EQ(FileBytes("cad/drawing.txt"), Drawing());
   EXPECT_TRUE(S_ISLNK(StatusOf(kDrawingFile).st_mode));
 }
@@ -99,7 +99,7 @@ TEST_F(ReportLinks, RewriteThroughAnAbsoluteLink) {
 TEST_F(ReportLinks, AppendWritesThroughTheLink) {
   PutFile("cad/memorial.txt", test::kEarlierText);
   ASSERT_EQ(symlink("cad/memorial.txt", kMemorialFile), 0);
-  PrintMemorial(fd, window);
+  PrintMemorial(record, window);
   ExpectOneMessage(MessageKind::Information,
                    "The ZAVOK-Memorial.txt file was wrote in append mode");
   EXPECT_EQ(FileBytes("cad/memorial.txt"), test::kEarlierText + Memorial());
@@ -112,7 +112,7 @@ TEST_F(ReportLinks, DanglingLinkNamesItsMissingTarget) {
   for (const char* file : {kMemorialFile, kDrawingFile}) {
     window.messages.clear();
     ASSERT_EQ(symlink("cad/missing.txt", file), 0);
-    file == kMemorialFile ? PrintMemorial(fd, window) : PrintLispFile(fd, window);
+    file == kMemorialFile ? PrintMemorial(record, window) : PrintLispFile(record, window);
     ExpectOneMessage(MessageKind::Error, std::string(file) +
                                              " could not be written: its link leads to "
                                              "cad/missing.txt, which does not exist");
@@ -139,7 +139,7 @@ TEST_F(ReportLinks, ALinkSwappedWhileTheCommandsRunMakesNoFile) {
   }
   ASSERT_GT(swapper, 0);
   for (int i = 0; i < 300; ++i) {
-    for (const auto& [file, print] : kWriters) print(fd, window);
+    for (const auto& [file, print] : kWriters) print(record, window);
   }
   kill(swapper, SIGKILL);
   int status = 0;
@@ -163,7 +163,7 @@ TEST_F(ReportLinks, RewriteKeepsHardLinksTogether) {
     PutFile(kDrawingFile, earlier);
     ASSERT_EQ(link(kDrawingFile, "cad/drawing.txt"), 0);
     const ino_t inode = StatusOf(kDrawingFile).st_ino;
-    PrintLispFile(fd, window);
+    PrintLispFile(record, window);
     EXPECT_EQ(FileBytes(kDrawingFile), Drawing());
     EXPECT_EQ(FileBytes("cad/drawing.txt"), Drawing());
     EXPECT_EQ(StatusOf(kDrawingFile).st_ino, inode);
@@ -175,7 +175,7 @@ TEST_F(ReportLinks, RewriteKeepsHardLinksTogether) {
 TEST_F(ReportLinks, RewriteKeepsTheFilesMode) {
   PutFile(kDrawingFile, test::kEarlierText);
   ASSERT_EQ(chmod(kDrawingFile, 0640), 0);
-  PrintLispFile(fd, window);
+  PrintLispFile(record, window);
   EXPECT_EQ(FileBytes(kDrawingFile), Drawing());
   EXPECT_EQ(StatusOf(kDrawingFile).st_mode & 07777, 0640u);
 }
@@ -185,7 +185,7 @@ TEST_F(ReportLinks, RewriteKeepsTheFilesOwnerAndGroup) {
   PutFile(kDrawingFile, test::kEarlierText);
   ASSERT_EQ(chown(kDrawingFile, 1234, 4321), 0);
   ASSERT_EQ(chmod(kDrawingFile, 0600), 0);
-  PrintLispFile(fd, window);
+  PrintLispFile(record, window);
   EXPECT_EQ(FileBytes(kDrawingFile), Drawing());
   const struct stat status = StatusOf(kDrawingFile);
   EXPECT_EQ(status.st_uid, 1234u);
@@ -233,7 +233,7 @@ TEST_F(ReportLinks, RewriteKeepsTheFilesAclAndAttributes) {
     GTEST_SKIP() << "this file system keeps no ACL or attribute: " << std::strerror(errno);
   }
   const struct stat before = StatusOf(kDrawingFile);
-  PrintLispFile(fd, window);
+  PrintLispFile(record, window);
   EXPECT_EQ(FileBytes(kDrawingFile), Drawing());
   EXPECT_NE(StatusOf(kDrawingFile).st_ino, before.st_ino) << "not replaced by a new file";
   EXPECT_EQ(Attribute(kDrawingFile, "system.posix_acl_access"), acl);
@@ -260,7 +260,7 @@ class SpecialFiles : public test::ReportTest, public testing::WithParamInterface
   void ExpectRefused(const char* file, void (*print)(const FootingDesign&, IoWindow&)) {
     window.messages.clear();
     GetParam().make(file);
-    print(fd, window);
+    print(record, window);
     const Message refusal{MessageKind::Error, std::string(file) + " is not a regular file"};
     EXPECT_EQ(window.messages, std::vector<Message>{refusal});
   }
@@ -296,7 +296,7 @@ TEST_F(FifoWithAReader, GetsNothing) {
     ASSERT_EQ(mkfifo(file, 0644), 0);
     const int reader = open(file, O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    print(fd, window);
+    print(record, window);
     const Message refusal{MessageKind::Error, std::string(file) + " is not a regular file"};
     EXPECT_EQ(window.messages, std::vector<Message>{refusal});
     char byte;
@@ -318,7 +318,7 @@ TEST_F(FifoWithAReader, WaitingInItsOpenIsNotWoken) {
   });
   for (const auto& [file, print] : kWriters) {
     ASSERT_EQ(symlink("fifo", file), 0);
-    print(fd, window);
+    print(record, window);
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_FALSE(opened) << "a command opened the FIFO";

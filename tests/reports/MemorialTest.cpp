@@ -106,11 +106,11 @@ TEST_P(MemorialRows, AppendsTheMemorialOfTheRecord) {
   const MemorialRow& r = GetParam();
   window.separator = r.separator;
   if (r.calc) Calc(r.texts);
-  PrintMemorial(fd, window);
+  PrintMemorial(record, window);
   EXPECT_EQ(File(), r.bytes);
   EXPECT_EQ(window.messages, std::vector<Message>{kConfirmation});
   // The text that the benchmark builds in memory is the file's.
-  EXPECT_EQ(MemorialText(fd, r.separator), r.bytes);
+  EXPECT_EQ(MemorialText(record, r.separator), r.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MemorialFile, SpacesAroundTheValues) {
   Calc();
-  PrintMemorial(fd, window);
+  PrintMemorial(record, window);
   const std::vector<std::string> lines = FileLines(File());
   ASSERT_EQ(lines.size(), 65u);
   EXPECT_EQ(lines[5], "  fck(MPa)=  10 ");
@@ -137,7 +137,7 @@ TEST_F(MemorialFile, SpacesAroundTheValues) {
 
 TEST_F(MemorialFile, NegativeValuesCarryTheirSign) {
   Calc({{"txtd", "70"}, {"txth", "75"}});
-  PrintMemorial(fd, window);
+  PrintMemorial(record, window);
   const std::vector<std::string> lines = FileLines(File());
   ASSERT_EQ(lines.size(), 65u);
   EXPECT_EQ(lines[47], "  lb(cm)= -10");
@@ -149,7 +149,7 @@ TEST_F(MemorialFile, NegativeValuesCarryTheirSign) {
 
 TEST_F(MemorialFile, ValueWiderThanItsPatternKeepsEveryDigit) {
   Calc({{"txtP", "80000"}});
-  PrintMemorial(fd, window);
+  PrintMemorial(record, window);
   const std::vector<std::string> lines = FileLines(File());
   ASSERT_EQ(lines.size(), 65u);
   EXPECT_EQ(lines[9], "  P(kN)=  80000 ");
@@ -158,8 +158,8 @@ TEST_F(MemorialFile, ValueWiderThanItsPatternKeepsEveryDigit) {
 
 TEST_F(MemorialFile, TwoPrintsAppendTwoMemorials) {
   Calc();
-  PrintMemorial(fd, window);
-  PrintMemorial(fd, window);
+  PrintMemorial(record, window);
+  PrintMemorial(record, window);
   const std::string memorial = MemorialBytes(kDefaultInputs, kDefaultOutputs, '.');
   EXPECT_EQ(File(), memorial + memorial);
   EXPECT_EQ(window.messages, (std::vector<Message>{kConfirmation, kConfirmation}));
@@ -169,7 +169,7 @@ TEST_F(MemorialFile, TwoPrintsAppendTwoMemorials) {
 // "Program ZAVOK" starts a line of its own.
 TEST_F(MemorialFile, CompletesAnUnendedLastLine) {
   test::PutFile("ZAVOK-Memorial.txt", "Earlier notes\r\nno line end");
-  PrintMemorial(fd, window);
+  PrintMemorial(record, window);
   EXPECT_EQ(File(), "Earlier notes\r\nno line end" + MemorialBytes(kZeroInputs, kZeroOutputs, '.'));
 }
 

@@ -50,7 +50,7 @@ class AsOrdinaryUser : public test::ReportTest {
 TEST_F(AsOrdinaryUser, ReadOnlyDrawingFileIsNotRewritten) {
   PutFile(kDrawingFile, test::kEarlierText);
   ASSERT_EQ(chmod(kDrawingFile, 0444), 0);
-  PrintLispFile(fd, window);
+  PrintLispFile(record, window);
   EXPECT_EQ(window.messages, std::vector<Message>{Refused(kDrawingFile)});
   EXPECT_EQ(FileBytes(kDrawingFile), test::kEarlierText);
   EXPECT_EQ(Entries(), std::vector<std::string>{kDrawingFile});
@@ -62,11 +62,11 @@ TEST_F(AsOrdinaryUser, DrawingFileInAFolderItMayNotWriteIsRewrittenInPlace) {
   struct stat before {};
   ASSERT_EQ(stat(kDrawingFile, &before), 0);
   MakeFolderReadOnly();
-  PrintLispFile(fd, window);
+  PrintLispFile(record, window);
   EXPECT_EQ(window.messages, (std::vector<Message>{{MessageKind::Information,
                                                     "The ZAVOK-PrintL.txt file was wrote in "
                                                     "output mode"}}));
-  EXPECT_EQ(FileBytes(kDrawingFile), DrawingDataText(fd, '.'));
+  EXPECT_EQ(FileBytes(kDrawingFile), DrawingDataText(record, '.'));
   struct stat after {};
   ASSERT_EQ(stat(kDrawingFile, &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
@@ -76,8 +76,8 @@ TEST_F(AsOrdinaryUser, DrawingFileInAFolderItMayNotWriteIsRewrittenInPlace) {
 
 TEST_F(AsOrdinaryUser, FolderItMayNotWriteTakesNoNewFile) {
   MakeFolderReadOnly();
-  PrintLispFile(fd, window);
-  PrintMemorial(fd, window);
+  PrintLispFile(record, window);
+  PrintMemorial(record, window);
   EXPECT_EQ(window.messages,
             (std::vector<Message>{Refused(kDrawingFile), Refused(kMemorialFile)}));
   EXPECT_EQ(Entries(), std::vector<std::string>{});
@@ -86,11 +86,11 @@ TEST_F(AsOrdinaryUser, FolderItMayNotWriteTakesNoNewFile) {
 TEST_F(AsOrdinaryUser, MemorialInAFolderItMayNotWriteIsAppended) {
   PutFile(kMemorialFile, test::kEarlierText);
   MakeFolderReadOnly();
-  PrintMemorial(fd, window);
+  PrintMemorial(record, window);
   EXPECT_EQ(window.messages, (std::vector<Message>{{MessageKind::Information,
                                                     "The ZAVOK-Memorial.txt file was wrote in "
                                                     "append mode"}}));
-  EXPECT_EQ(FileBytes(kMemorialFile), test::kEarlierText + MemorialText(fd, '.'));
+  EXPECT_EQ(FileBytes(kMemorialFile), test::kEarlierText + MemorialText(record, '.'));
 }
 
 }  // namespace

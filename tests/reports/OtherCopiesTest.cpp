@@ -40,16 +40,16 @@ using test::StartChild;
 FootingDesign RecordWithLoad(int P) {
   test::FakeWindow window;
   window.boxes.at("txtP") = std::to_string(P);
-  FootingDesign fd;
-  RunCalc(fd, window);
-  return fd;
+  FootingDesign record;
+  RunCalc(record, window);
+  return record;
 }
 
 // In a child: prints `count` memorials and says how many were confirmed,
 // then the text of each error message, one a line.
-std::string PrintMemorials(const FootingDesign& fd, int count) {
+std::string PrintMemorials(const FootingDesign& record, int count) {
   test::FakeWindow window;
-  for (int i = 0; i < count; ++i) PrintMemorial(fd, window);
+  for (int i = 0; i < count; ++i) PrintMemorial(record, window);
   int confirmed = 0;
   std::string errors;
   for (const test::Message& message : window.messages) {
@@ -196,7 +196,7 @@ class LockedByAnotherProgram : public test::ReportTest,
   // Runs the command and gives how long it took.
   std::chrono::duration<double> Print() {
     const auto start = std::chrono::steady_clock::now();
-    GetParam().print(fd, window);
+    GetParam().print(record, window);
     return std::chrono::steady_clock::now() - start;
   }
   void ReleaseLockAfter(std::chrono::milliseconds wait) {

@@ -33,7 +33,7 @@ class FailingReport : public test::ReportTest, public testing::WithParamInterfac
   }
 
   const char* File() const { return GetParam().file; }
-  void Print() { GetParam().print(fd, window); }
+  void Print() { GetParam().print(record, window); }
 
   // One error message that names the file and the system's reason, no
   // confirmation, and the window's boxes as they were.

@@ -73,11 +73,11 @@ class ReportTest : public InTemporaryDirectory {
   // messages are not the report's.
   void Calc(const Texts& texts = {}) {
     for (const auto& [box, text] : texts) window.boxes.at(box) = text;
-    RunCalc(fd, window);
+    RunCalc(record, window);
     window.messages.clear();
   }
 
-  FootingDesign fd;
+  FootingDesign record;
   FakeWindow window;
 };
 

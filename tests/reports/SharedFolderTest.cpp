@@ -82,7 +82,7 @@ class SharedFolder : public test::ReportTest {
   }
 
   std::string Expected(const Writer& w) const {
-    return w.print == PrintMemorial ? kSecret + MemorialText(fd, '.') : DrawingDataText(fd, '.');
+    return w.print == PrintMemorial ? kSecret + MemorialText(record, '.') : DrawingDataText(record, '.');
   }
 
   static inline const std::string kSecret = "root:x:0:0:root:/root:/bin/bash\n";
@@ -94,7 +94,7 @@ TEST_F(SharedFolder, AnotherUsersLinkIsNotFollowed) {
   for (const Writer& w : kWriters) {
     window.messages.clear();
     PlantLinkToSecret(w.file);
-    w.print(fd, window);
+    w.print(record, window);
     EXPECT_EQ(window.messages,
               (std::vector<Message>{{MessageKind::Error,
                                      std::string(w.file) +
@@ -115,7 +115,7 @@ TEST_F(SharedFolder, EveryLinkOfAChainIsChecked) {
     ASSERT_EQ(symlink(inner.c_str(), w.file), 0);
     const std::string secret = (std::filesystem::current_path() / "../private/secret.txt").string();
     ASSERT_EQ(AsNobody([&] { return Planted(symlink(secret.c_str(), inner.c_str())); }), "");
-    w.print(fd, window);
+    w.print(record, window);
     EXPECT_EQ(window.messages,
               (std::vector<Message>{{MessageKind::Error,
                                      std::string(w.file) + " could not be written: the link " +
@@ -152,7 +152,7 @@ TEST_P(SharedFolderLinks, AreFollowed) {
     } else {
       ASSERT_EQ(symlink("../private/secret.txt", w.file), 0);
     }
-    w.print(fd, window);
+    w.print(record, window);
     ExpectWritten(w, "../private/secret.txt");
   }
 }
@@ -171,7 +171,7 @@ TEST_F(SharedFolder, AnotherUsersFileIsNotWritten) {
   for (const Writer& w : kWriters) {
     window.messages.clear();
     PlantFile(w.file, planted);
-    w.print(fd, window);
+    w.print(record, window);
     EXPECT_EQ(window.messages,
               (std::vector<Message>{{MessageKind::Error,
                                      std::string(w.file) +
@@ -187,7 +187,7 @@ TEST_F(SharedFolder, TheFolderOwnersFileIsWritten) {
   for (const Writer& w : kWriters) {
     window.messages.clear();
     PlantFile(w.file, kSecret);
-    w.print(fd, window);
+    w.print(record, window);
     ExpectWritten(w, w.file);
   }
 }

@@ -26,18 +26,18 @@ struct Bars {
   std::int16_t Nb, sb, Nl, sl;
 };
 
-inline void ExpectFields(const FootingDesign& fd, const std::vector<FloatField>& expected) {
+inline void ExpectFields(const FootingDesign& record, const std::vector<FloatField>& expected) {
   for (const FloatField& f : expected) {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(fd.*f.field), std::bit_cast<std::uint32_t>(f.value))
-        << f.name << " is " << fd.*f.field << ", expected " << f.value;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(record.*f.field), std::bit_cast<std::uint32_t>(f.value))
+        << f.name << " is " << record.*f.field << ", expected " << f.value;
   }
 }
 
-inline void ExpectBars(const FootingDesign& fd, const Bars& bars) {
-  EXPECT_EQ(fd.Nb, bars.Nb);
-  EXPECT_EQ(fd.sb, bars.sb);
-  EXPECT_EQ(fd.Nl, bars.Nl);
-  EXPECT_EQ(fd.sl, bars.sl);
+inline void ExpectBars(const FootingDesign& record, const Bars& bars) {
+  EXPECT_EQ(record.Nb, bars.Nb);
+  EXPECT_EQ(record.sb, bars.sb);
+  EXPECT_EQ(record.Nl, bars.Nl);
+  EXPECT_EQ(record.sl, bars.sl);
 }
 
 }  // namespace zavok::test

@@ -29,12 +29,12 @@ TEST_F(CommaLocale, APointThatReadsLikeDigitGroupingIsRefused) {
 
   for (const char* gamma : {"1,5", "1.5"}) {
     messages.clear();
-    fd.Gamma_f = 0;
+    record.Gamma_f = 0;
     Box("txtP")->setText("500");
     Box("txtGmf")->setText(gamma);
     Choose("mnuCalc");
     EXPECT_EQ(messages, std::vector<Message>{}) << gamma;
-    EXPECT_EQ(fd.Gamma_f, 1.5f) << gamma;
+    EXPECT_EQ(record.Gamma_f, 1.5f) << gamma;
     EXPECT_EQ(Outputs(), (std::vector<std::string>{"13", "16", "17", "9"})) << gamma;
   }
 }

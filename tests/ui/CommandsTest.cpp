@@ -25,8 +25,8 @@ TEST_F(Commands, CalcInTheMenuBarRunsAtOnceAndFillsTheResults) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(messages, std::vector<Message>{});
   EXPECT_EQ(Outputs(), (std::vector<std::string>{"13", "16", "17", "9"}));
-  EXPECT_EQ(fd.Nb, 13);
-  EXPECT_EQ(fd.sl, 9);
+  EXPECT_EQ(record.Nb, 13);
+  EXPECT_EQ(record.sl, 9);
 }
 
 TEST_F(Commands, FailingCalcShowsItsMessageAndLeavesTheOutputs) {

@@ -30,7 +30,7 @@ TEST_F(InputBoxes, ACellPastedWithItsLineEndConverts) {
   EXPECT_EQ(b->text(), "150\r\n");
   Choose("mnuCalc");
   EXPECT_EQ(messages, std::vector<Message>{});
-  EXPECT_EQ(fd.B, 150.0f);
+  EXPECT_EQ(record.B, 150.0f);
   EXPECT_EQ(Outputs(), (std::vector<std::string>{"13", "16", "17", "9"}));
 }
 
@@ -43,7 +43,7 @@ TEST_F(InputBoxes, APasteLongerThanQtsDefaultLimitArrivesWhole) {
   EXPECT_EQ(Box("txtqakPa")->text(), qa);
   Choose("mnuCalc");
   EXPECT_EQ(messages, std::vector<Message>{});
-  EXPECT_EQ(fd.qa, 200.0f);
+  EXPECT_EQ(record.qa, 200.0f);
   EXPECT_EQ(Outputs(), (std::vector<std::string>{"13", "16", "17", "9"}));
 }
 

@@ -47,8 +47,8 @@ void CloseNextModalBox(SeenBox& seen) {
 }
 
 TEST(MessageBox, IsModalTitledZavokWithOneOkAndTheIconOfItsKind) {
-  FootingDesign fd;
-  frmIO window(fd);
+  FootingDesign record;
+  frmIO window(record);
   window.show();
 
   struct Row {

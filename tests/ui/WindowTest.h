@@ -74,8 +74,8 @@ class WindowTest : public testing::Test {
   }
 
   std::vector<Message> messages;
-  FootingDesign fd;
-  frmIO window{fd};
+  FootingDesign record;
+  frmIO window{record};
 };
 
 }  // namespace zavok::test
