@@ -13,7 +13,7 @@
 
 #include "BenchWindow.h"
 #include "DrawingData.h"
-#include "FileSystem.h"
+#include "ReportFile.h"
 #include "Memorial.h"
 #include "PrintLispFile.h"
 #include "PrintMemorial.h"

@@ -89,22 +89,10 @@ TEST_F(DrawingDataFile, ReplacesALongerFileWhole) {
   EXPECT_EQ(window.messages, (std::vector<Message>{kConfirmation, kConfirmation}));
 }
 
-// Sets the process's umask for a scope.
-class Umask {
- public:
-  explicit Umask(mode_t mask) : saved_(umask(mask)) {}
-  ~Umask() { umask(saved_); }
-  Umask(const Umask&) = delete;
-  Umask& operator=(const Umask&) = delete;
-
- private:
-  mode_t saved_;
-};
-
 // A new drawing file is an ordinary file of the user's, with the mode that
 // the umask leaves of 0666, not a private one.
 TEST_F(DrawingDataFile, NewFileHasTheModeOfAnOrdinaryFile) {
-  const Umask mask(027);
+  const test::Umask mask(027);
   PrintLispFile(record, window);
   struct stat status {};
   ASSERT_EQ(stat("ZAVOK-PrintL.txt", &status), 0);

@@ -1,7 +1,8 @@
 // Where a report file's name leads, followed link by link as the kernel
 // would follow it, but with the kernel's protections of shared folders
-// applied whatever the system's settings: the program runs as root, in
-// project folders and in /tmp, where other users may plant names.
+// applied at Debian's settings whatever the system's own: the program runs
+// as root, in project folders and in /tmp, where other users may plant
+// names.
 #pragma once
 
 #include <string_view>
@@ -17,17 +18,15 @@ namespace zavok {
 // - a link, at any step of the chain, of a user other than this one or the
 //   folder's owner, in a sticky folder that every user may write (like
 //   /tmp); the kernel's fs.protected_symlinks rule;
-// - a regular file of such a user in such a folder; the kernel's
-//   fs.protected_regular rule for a file opened to be created;
-// - a link that leads to no file: nothing is ever made at a link's end;
+// - in a sticky folder that every user or its group may write, a regular
+//   file of such a user (fs.protected_regular at 2), or one with other hard
+//   links, of which any may be another user's (fs.protected_hardlinks);
+// - a link that leads to no file, naming the entry that is missing: nothing
+//   is ever made at a link's end;
 // - a folder, a FIFO, a device or a socket: refused on its status alone,
 //   never opened;
-// - a chain of more than 40 links, or a part of the path that cannot be
-//   looked up.
+// - a chain of more than 40 links, a file where a folder must be (a link
+//   that ends in "/"), or a part of the path that cannot be looked up.
 FoundFile FindFile(std::string_view name);
-
-// Where the name keeps leading elsewhere between FindFile and the open (a
-// link swapped back and forth), a command gives up after this many looks.
-inline constexpr int kMostLooks = 100;
 
 }  // namespace zavok

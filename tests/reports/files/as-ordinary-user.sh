@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the permission checks of the report tests (AsOrdinaryUser.*), which
-# root passes by, as the user nobody. Usage: as-ordinary-user.sh REPORTS_TESTS
+# root passes by, as the user nobody. Usage: as-ordinary-user.sh FILES_TESTS
 # Only root can change its user; any other user has run them as itself in
 # the plain run already: skipped (77).
 [ "$(id -u)" = 0 ] || exit 77
@@ -11,7 +11,7 @@
 scratch=$(mktemp -d) || exit 1
 trap 'rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
-cp "$1" "$scratch/reports_tests" || exit 1
+cp "$1" "$scratch/files_tests" || exit 1
 cd "$scratch" || exit 1
 env -u LSAN_OPTIONS setpriv --reuid=65534 --regid=65534 --clear-groups \
-  ./reports_tests --gtest_filter='AsOrdinaryUser.*'
+  ./files_tests --gtest_filter='AsOrdinaryUser.*'

@@ -2,21 +2,18 @@
 
 #include <csignal>
 
-#include "FileSystem.h"
+#include "WriteModes.h"
 
 namespace zavok {
 
 void WriteReportFile(std::string_view name, ReportFileMode mode, std::string_view bytes,
                      const SystemCalls& calls) {
+  Writing w{name, bytes, calls};
   if (mode == ReportFileMode::Append) {
-    AppendFile(name, bytes, calls);
+    AppendFile(w);
   } else {
-    ReplaceFile(name, bytes, calls);
+    ReplaceFile(w);
   }
-}
-
-void WriteReportFile(std::string_view name, ReportFileMode mode, std::string_view bytes) {
-  WriteReportFile(name, mode, bytes, SystemCalls{});
 }
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

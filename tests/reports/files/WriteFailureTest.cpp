@@ -1,31 +1,31 @@
-// The routine that writes a report's bytes, with one of its system calls
-// failing as a real file system seldom fails on demand: whatever fails, the
-// file keeps at least what it held before, and the error names it.
+// The writer with one of its system calls failing as a real file system
+// seldom fails on demand: whatever fails, the file keeps at least what it
+// held before, nothing else is left in the folder, and the error names it.
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "FileSystem.h"
-#include "ReportTestSupport.h"
+#include "WriterTestSupport.h"
 
 namespace zavok {
 namespace {
 
 using test::Entries;
 using test::FileBytes;
+using test::kEarlier;
+using test::kFile;
+using test::kNew;
 using test::PutFile;
-
-const char* const kFile = "report.txt";
-const std::string kEarlier = "An earlier report\r\nkept whole\r\n";
-const std::string kNew = "The new report\r\nin two lines\r\n";
 
 struct stat StatusOf(const char* name) {
   struct stat status {};
@@ -37,7 +37,9 @@ std::string Reason(int error) { return std::string(kFile) + " could not be writt
 
 // Faults that a test sets before it writes; the calls read them.
 bool bytesWentOut;
+int writes;                 // how many writes were asked for
 int (*onFirstSizeQuery)();  // runs at the first size query, if set
+void (*onFirstWrite)();     // runs at the first write, if set
 
 int FailingSizeQuery(int, struct stat*) {
   errno = EIO;
@@ -76,6 +78,18 @@ ssize_t SecondWriteFails(int fd, const void* bytes, std::size_t size) {
   }
   return write(fd, bytes, size);
 }
+// The tail goes out, then half the head over the old text, then the disk fails.
+ssize_t HeadHalfWritten(int fd, const void* bytes, std::size_t size) {
+  switch (++writes) {
+    case 1: return write(fd, bytes, size);
+    case 2: return write(fd, bytes, size / 2);
+    default: errno = EIO; return -1;
+  }
+}
+ssize_t WriteWithAnEvent(int fd, const void* bytes, std::size_t size) {
+  if (onFirstWrite) std::exchange(onFirstWrite, nullptr)();
+  return write(fd, bytes, size);
+}
 ssize_t WriteFailingTooLarge(int, const void*, std::size_t) {
   errno = EFBIG;
   return -1;
@@ -98,18 +112,15 @@ class FailingCall : public test::InTemporaryDirectory {
   void SetUp() override {
     InTemporaryDirectory::SetUp();
     bytesWentOut = false;
+    writes = 0;
     onFirstSizeQuery = nullptr;
+    onFirstWrite = nullptr;
   }
 
   // Writes kNew, expecting the error given, or the whole message.
   void WriteExpecting(ReportFileMode mode, int error) { WriteExpecting(mode, Reason(error)); }
   void WriteExpecting(ReportFileMode mode, const std::string& message) {
-    try {
-      WriteReportFile(kFile, mode, kNew, calls);
-      ADD_FAILURE() << "no error";
-    } catch (const ReportFileError& e) {
-      EXPECT_EQ(e.what(), message);
-    }
+    EXPECT_EQ(test::Write(kFile, mode, kNew, calls), message);
   }
 
   SystemCalls calls;
@@ -136,8 +147,37 @@ TEST_P(FailingCallInBothModes, FlushFails) {
   EXPECT_EQ(Entries(), std::vector<std::string>{kFile});
 }
 
+// The name keeps leading to another file: each time the command has the
+// file open, a new one takes its name.
+TEST_P(FailingCallInBothModes, NameThatKeepsChangingIsGivenUp) {
+  PutFile(kFile, kEarlier);
+  calls.fstat = [](int fd, struct stat* status) {
+    PutFile("next.txt", kEarlier);
+    std::rename("next.txt", kFile);
+    return fstat(fd, status);
+  };
+  WriteExpecting(GetParam(), std::string(kFile) +
+                                 " could not be written: its name kept leading to another file");
+  EXPECT_EQ(FileBytes(kFile), kEarlier);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kFile});
+}
+
+// A missing file whose text cannot be written or flushed is not made: no
+// empty or half file is left under its name.
+TEST_P(FailingCallInBothModes, MissingFileIsNotMadeWhenItsTextFails) {
+  using Faults = std::pair<ssize_t (*)(int, const void*, std::size_t), int (*)(int)>;
+  for (const auto& [failingWrite, failingFlush] :
+       {Faults{WriteFailingTooLarge, ::fsync}, Faults{::write, FailingFlush}}) {
+    calls.write = failingWrite;
+    calls.fsync = failingFlush;
+    EXPECT_NE(test::Write(kFile, GetParam(), kNew, calls), "");
+    EXPECT_EQ(Entries(), std::vector<std::string>{});
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FailingCallInBothModes,
-                         testing::Values(ReportFileMode::Append, ReportFileMode::Rewrite),
+                         testing::ValuesIn(std::vector<ReportFileMode>{ReportFileMode::Append,
+                                                                       ReportFileMode::Rewrite}),
                          [](const auto& row) {
                            return row.param == ReportFileMode::Append ? "Append" : "Rewrite";
                          });
@@ -173,18 +213,15 @@ TEST_F(FailingCall, AppendCutsBackItsHalfText) {
   EXPECT_EQ(FileBytes(kFile), kEarlier);
 }
 
-// Another copy of the program appends its report to the file that this one
-// has just made, before this one has the lock: this one's failure keeps
-// that report and the file.
-TEST_F(FailingCall, AppendKeepsAReportWrittenToTheFileItMade) {
-  calls.fstat = SizeQueryWithAnEvent;
-  calls.write = WriteFailingTooLarge;
-  onFirstSizeQuery = [] {
-    WriteReportFile(kFile, ReportFileMode::Append, kEarlier);
-    return 0;
-  };
-  WriteExpecting(ReportFileMode::Append, EFBIG);
-  EXPECT_EQ(FileBytes(kFile), kEarlier);
+// Another copy of the program makes the missing file while this one writes
+// its text into a new file of its own: this one appends to that file
+// rather than take its name.
+TEST_F(FailingCall, AppendToTheFileAnotherCopyMadeMeanwhile) {
+  calls.write = WriteWithAnEvent;
+  onFirstWrite = [] { WriteReportFile(kFile, ReportFileMode::Append, kEarlier); };
+  WriteReportFile(kFile, ReportFileMode::Append, kNew, calls);
+  EXPECT_EQ(FileBytes(kFile), kEarlier + kNew);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kFile});
 }
 
 // The file is moved away between the open and the lock (another copy
@@ -238,6 +275,89 @@ TEST_F(FailingCall, RewriteKeepsTheOldFileWhenTheNewTextCannotBeWritten) {
   EXPECT_EQ(Entries(), std::vector<std::string>{kFile});
 }
 
+// The new file is complete but cannot take the old one's place, or cannot
+// be given its mode: it goes, and the old file stays as it was. A refused
+// mode (EPERM) is a road closed, and the old file is written in place.
+struct SettlingFailure {
+  const char* name;
+  int (*renameat2)(int, const char*, int, const char*, unsigned);
+  int (*fchmod)(int, mode_t);
+  std::string message;
+  std::string bytes;  // the file afterwards
+};
+
+void PrintTo(const SettlingFailure& row, std::ostream* out) { *out << row.name; }
+
+int FailingRename(int, const char*, int, const char*, unsigned) {
+  errno = EIO;
+  return -1;
+}
+int FailingModeChange(int, mode_t) {
+  errno = EIO;
+  return -1;
+}
+int RefusedModeChange(int, mode_t) {
+  errno = EPERM;
+  return -1;
+}
+
+class NewFileFailing : public FailingCall, public testing::WithParamInterface<SettlingFailure> {};
+
+TEST_P(NewFileFailing, LeavesNothingButTheOldFile) {
+  const SettlingFailure& row = GetParam();
+  PutFile(kFile, kEarlier);
+  ASSERT_EQ(chmod(kFile, 0640), 0);  // not the new file's 0600: its mode is changed
+  calls.renameat2 = row.renameat2;
+  calls.fchmod = row.fchmod;
+  WriteExpecting(ReportFileMode::Rewrite, row.message);
+  EXPECT_EQ(FileBytes(kFile), row.bytes);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kFile});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, NewFileFailing,
+    testing::Values(SettlingFailure{"RenameFails", FailingRename, ::fchmod, Reason(EIO), kEarlier},
+                    SettlingFailure{"ModeChangeFails", ::renameat2, FailingModeChange, Reason(EIO),
+                                    kEarlier},
+                    SettlingFailure{"ModeChangeRefused", ::renameat2, RefusedModeChange, "", kNew}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A file system without unnamed files and without a rename that refuses to
+// replace (NFS): the new file is written under a temporary name, and while
+// it is, a link to another file takes the missing file's name. The new file
+// does not replace the link: the command writes the file the link leads to.
+int NoUnnamedFiles(int folder, const char* name, int flags, mode_t mode) {
+  if ((flags & O_TMPFILE) == O_TMPFILE) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  return openat(folder, name, flags, mode);
+}
+int RenameThatMayReplace(int from, const char* old, int to, const char* name, unsigned flags) {
+  if (flags != 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  return renameat(from, old, to, name);
+}
+
+TEST_F(FailingCall, NewFileNeverTakesTheNameOfALinkMadeMeanwhile) {
+  for (const test::Mode& m : test::kModes) {
+    PutFile("target.txt", kEarlier);
+    calls.openat = NoUnnamedFiles;
+    calls.renameat2 = RenameThatMayReplace;
+    calls.write = WriteWithAnEvent;
+    onFirstWrite = [] { ASSERT_EQ(symlink("target.txt", kFile), 0); };
+    WriteReportFile(kFile, m.mode, kNew, calls);
+    EXPECT_EQ(FileBytes("target.txt"), test::After(m.mode, kEarlier)) << m.name;
+    struct stat status {};
+    ASSERT_EQ(lstat(kFile, &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode)) << m.name;
+    EXPECT_EQ(Entries(), (std::vector<std::string>{kFile, "target.txt"})) << m.name;
+    ASSERT_EQ(unlink(kFile), 0);
+  }
+}
+
 // A drawing file with a second hard link is rewritten in place. Its old
 // text is shorter than the new one, so the new text's tail goes out first;
 // where that does not fit, the old text stays whole.
@@ -274,10 +394,17 @@ INSTANTIATE_TEST_SUITE_P(
         InPlaceFailure{"NoRoomForTheTail", HalfAWrite, ftruncate, Reason(ENOSPC), kShortEarlier},
         InPlaceFailure{"TailThatCannotBeCutBack", HalfAWrite, CutRefused,
                        Left(ENOSPC, kTail / 2), kShortEarlier + kNew.substr(kShortEarlier.size(), kTail / 2)},
+        // The disk fails before the first old byte is written over: the
+        // tail is taken back and the file is as it was.
+        InPlaceFailure{"IoErrorBeforeTheOldText", SecondWriteFails, ftruncate, Reason(EIO),
+                       kShortEarlier},
         // The one failure that cannot be foreseen: the old bytes are being
         // written over when the disk fails.
-        InPlaceFailure{"IoErrorOverTheOldText", SecondWriteFails, ftruncate,
-                       Reason(EIO) + "; it is left incomplete", kShortEarlier + kNew.substr(kShortEarlier.size())}),
+        InPlaceFailure{"IoErrorOverTheOldText", HeadHalfWritten, ftruncate,
+                       Reason(EIO) + "; it is left incomplete",
+                       kNew.substr(0, kShortEarlier.size() / 2) +
+                           kShortEarlier.substr(kShortEarlier.size() / 2) +
+                           kNew.substr(kShortEarlier.size())}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The new file beside the old one gets the new text before it has the old
@@ -286,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FailingCall, RewriteKeepsTheNewFilePrivateUntilItHasTheOldMode) {
   PutFile(kFile, kEarlier);
   ASSERT_EQ(chmod(kFile, 0600), 0);
-  const mode_t saved = umask(0);
+  const test::Umask mask(0);
   static mode_t newFileMode;
   newFileMode = 0;
   static ino_t oldInode;
@@ -299,7 +426,6 @@ TEST_F(FailingCall, RewriteKeepsTheNewFilePrivateUntilItHasTheOldMode) {
     return result;
   };
   WriteReportFile(kFile, ReportFileMode::Rewrite, kNew, calls);
-  umask(saved);
   EXPECT_EQ(newFileMode, 0600u);
   EXPECT_EQ(FileBytes(kFile), kNew);
   EXPECT_EQ(StatusOf(kFile).st_mode & 07777, 0600u);

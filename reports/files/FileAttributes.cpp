@@ -6,7 +6,7 @@
 #include <sys/types.h>
 #include <sys/xattr.h>
 
-#include "ReplaceParts.h"
+#include "FileAttributes.h"
 
 namespace zavok {
 namespace {
