@@ -50,9 +50,14 @@ struct SystemCalls {
 };
 
 // Append: the bytes follow the file's last byte. Rewrite: afterwards the
-// file holds only the bytes. A missing file is made whole, with the bytes
-// in it, before it gets its name, so that no empty or half file is ever
-// seen under the name, nor left behind by a kill or a power cut.
+// file holds only the bytes, in a new file that takes the old one's place
+// and settings, or written over the old text in place where the old file
+// has other hard links or no new file can take its place. A new file is
+// made whole before it gets its name, and never takes the place of a name
+// that came meanwhile: no empty or half file is ever seen under the name.
+// Where the file system makes files without a name (ext4, xfs, btrfs,
+// tmpfs) nothing is left behind by a kill or a power cut either; elsewhere
+// (NFS) the new text is written under a short temporary name beside.
 //
 // A symbolic link is followed to the file it leads to, through any chain of
 // links, but nothing is ever made at a link's end. In a sticky folder:
