@@ -7,16 +7,10 @@
 // the length it read stays the length before its own bytes. The memorial
 // goes out in one write on an O_APPEND descriptor, which puts it after the
 // last byte in one step, even past a writer that takes no lock.
-//
-// A missing file is made with the memorial in it and named only once it is
-// on the disk, so that a failure leaves no empty memorial file behind; where
-// another copy names its own first, this one appends to that.
 
 #include <cerrno>
 #include <string>
 
-#include "FindFile.h"
-#include "NewFile.h"
 #include "WriteModes.h"
 
 namespace zavok {
@@ -37,44 +31,21 @@ ReportFileError TakeBack(const Writing& w, int fd, off_t lengthAtLock, int error
   return CutBack(w.name, fd, lengthAtLock, error, written, w.calls);
 }
 
-// Returns false where a file took the name meanwhile.
-bool MakeWithTheMemorial(const Writing& w, const FoundFile& found) {
-  NewFile file(w, found);
-  // 0666, as for any new file: the umask and the folder's default ACL decide.
-  int error = file.Make(0666);
-  std::size_t written = 0;
-  if (error == 0) error = WriteAll(file.fd(), w.bytes, written, w.calls);
-  if (error == 0 && Retried([&] { return w.calls.fsync(file.fd()); }) != 0) error = errno;
-  if (error == 0) error = file.TakeFreeName();
-  if (error == EEXIST) return false;
-  if (error != 0) throw CouldNotWrite(w.name, error);
-  SyncFolder(found, w.calls);
-  return true;
-}
-
 }  // namespace
 
-void AppendFile(Writing& w) {
-  for (int look = 0; look < kMostLooksAtTheName; ++look) {
-    const FoundFile found = FindFile(w.name);
-    if (!found.status) {
-      if (MakeWithTheMemorial(w, found)) return;
-      continue;
-    }
-    const std::optional<OpenedFile> file = OpenAndLock(w, found, O_APPEND);
-    if (!file) continue;
-    const int fd = file->fd.get();
-    struct stat locked {};
-    if (w.calls.fstat(fd, &locked) != 0) throw CouldNotWrite(w.name, errno);
-    std::size_t written = 0;
-    int error = WriteAll(fd, w.bytes, written, w.calls);
-    // A fault that shows only when the text reaches the disk (a full disk
-    // on a network file system) is caught here, while it can be taken back.
-    if (error == 0 && Retried([&] { return w.calls.fsync(fd); }) != 0) error = errno;
-    if (error == 0) return;
-    throw TakeBack(w, fd, locked.st_size, error, written);
-  }
-  throw NameKeptChanging(w.name);
+bool AppendTo(Writing& w, const FoundFile& found) {
+  const std::optional<OpenedFile> file = OpenAndLock(w, found, O_APPEND);
+  if (!file) return false;
+  const int fd = file->fd.get();
+  struct stat locked {};
+  if (w.calls.fstat(fd, &locked) != 0) throw CouldNotWrite(w.name, errno);
+  std::size_t written = 0;
+  int error = WriteAll(fd, w.bytes, written, w.calls);
+  // A fault that shows only when the text reaches the disk (a full disk on
+  // a network file system) is caught here, while it can be taken back.
+  if (error == 0 && Retried([&] { return w.calls.fsync(fd); }) != 0) error = errno;
+  if (error == 0) return true;
+  throw TakeBack(w, fd, locked.st_size, error, written);
 }
 
 }  // namespace zavok

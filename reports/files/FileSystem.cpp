@@ -29,10 +29,6 @@ ReportFileError CouldNotWrite(std::string_view name, int error, std::size_t left
                                  "in the file");
 }
 
-ReportFileError NameKeptChanging(std::string_view name) {
-  return CouldNotWrite(name, "its name kept leading to another file");
-}
-
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }

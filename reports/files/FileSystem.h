@@ -90,11 +90,6 @@ ReportFileError CouldNotWrite(std::string_view name, int error, std::size_t left
 // "<name> could not be written: <why>", for the reasons of the program's own.
 ReportFileError CouldNotWrite(std::string_view name, std::string_view why);
 
-// After this many looks at a name that kept leading to another file between
-// the look and the open (a link swapped back and forth), a command gives up.
-inline constexpr int kMostLooksAtTheName = 100;
-ReportFileError NameKeptChanging(std::string_view name);
-
 bool SameFile(const struct stat& a, const struct stat& b);
 
 // Opens for writing, with the extra `flags` (O_APPEND), the file that

@@ -57,6 +57,12 @@ int NewFile::Make(mode_t mode) {
   });
 }
 
+int NewFile::Fill() {
+  std::size_t written = 0;
+  if (const int error = WriteAll(fd(), w_.bytes, written, w_.calls)) return error;
+  return Retried([&] { return w_.calls.fsync(fd()); }) == 0 ? 0 : errno;
+}
+
 int NewFile::LinkUnnamedAs(const std::string& name) {
   const int folder = found_.folder.get();
   const std::string path = "/proc/self/fd/" + std::to_string(fd_.get());
@@ -93,6 +99,16 @@ int NewFile::Replace() {
   }
   temporary_.clear();
   return 0;
+}
+
+int MakeMissingFile(const Writing& w, const FoundFile& found) {
+  NewFile file(w, found);
+  // 0666, as for any new file: the umask and the folder's default ACL decide.
+  int error = file.Make(0666);
+  if (error == 0) error = file.Fill();
+  if (error == 0) error = file.TakeFreeName();
+  if (error == 0) SyncFolder(found, w.calls);
+  return error;
 }
 
 }  // namespace zavok

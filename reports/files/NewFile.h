@@ -23,6 +23,9 @@ class NewFile {
   // name of its own. Returns 0 or the error.
   int Make(mode_t mode);
   int fd() const { return fd_.get(); }
+  // Writes the command's bytes into it and flushes them to the disk.
+  // Returns 0 or the error.
+  int Fill();
 
   // Gives it the found name, which no file had: never in place of a name
   // that came meanwhile, which gives EEXIST. Returns 0 or the error.
@@ -40,5 +43,10 @@ class NewFile {
   FileDescriptor fd_{-1};
   std::string temporary_;  // the name it has until it gets the file's own
 };
+
+// Makes the missing file, with the command's bytes in it, under the found
+// name. Returns 0, EEXIST where a file took the name meanwhile, or the
+// error.
+int MakeMissingFile(const Writing& w, const FoundFile& found);
 
 }  // namespace zavok

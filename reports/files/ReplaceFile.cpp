@@ -20,7 +20,6 @@
 #include <sys/ioctl.h>
 
 #include "FileAttributes.h"
-#include "FindFile.h"
 #include "NewFile.h"
 #include "RewriteInPlace.h"
 #include "WriteModes.h"
@@ -66,48 +65,34 @@ int TakeSettings(const Writing& w, int fd, const OpenedFile& old) {
 }
 
 // The new text in a new file, given the old one's settings and put in its
-// place, or given the free name where `old` is none. Returns 0, or the error
-// that stopped it, with nothing of the new file left.
-int WriteNewFile(const Writing& w, const FoundFile& found, const OpenedFile* old) {
+// place. Returns 0, or the error that stopped it, with nothing of the new
+// file left.
+int ReplaceByNewFile(const Writing& w, const FoundFile& found, const OpenedFile& old) {
   NewFile file(w, found);
-  // With no old file, 0666 lets the umask and the folder's default ACL
-  // decide, as for any new file.
-  int error = file.Make(old ? 0600 : 0666);
-  if (error == 0 && old) error = TakeSettings(w, file.fd(), *old);
-  std::size_t written = 0;
-  if (error == 0) error = WriteAll(file.fd(), w.bytes, written, w.calls);
-  if (error == 0 && Retried([&] { return w.calls.fsync(file.fd()); }) != 0) error = errno;
-  if (error == 0) error = old ? file.Replace() : file.TakeFreeName();
+  int error = file.Make(0600);
+  if (error == 0) error = TakeSettings(w, file.fd(), old);
+  if (error == 0) error = file.Fill();
+  if (error == 0) error = file.Replace();
   if (error == 0) SyncFolder(found, w.calls);
   return error;
 }
 
 }  // namespace
 
-void ReplaceFile(Writing& w) {
-  for (int look = 0; look < kMostLooksAtTheName; ++look) {
-    const FoundFile found = FindFile(w.name);
-    if (!found.status) {
-      const int error = WriteNewFile(w, found, nullptr);
-      if (error == EEXIST) continue;  // a file took the name meanwhile
-      if (error != 0) throw CouldNotWrite(w.name, error);
-      return;
-    }
-    // The old file must be one that may be written, as rewriting it in place
-    // would need: a read-only file stays as it is, though the folder would
-    // let a new file take its name.
-    const std::optional<OpenedFile> old = OpenAndLock(w, found, 0);
-    if (!old) continue;
-    // A rename would leave the file's other hard links with the old text.
-    if (old->status.st_nlink == 1 && !KeepsEveryName(found)) {
-      const int error = WriteNewFile(w, found, &*old);
-      if (error == 0) return;
-      if (!ClosedBeside(error)) throw CouldNotWrite(w.name, error);
-    }
-    RewriteInPlace(w, *old);
-    return;
+bool Replace(Writing& w, const FoundFile& found) {
+  // The old file must be one that may be written, as rewriting it in place
+  // would need: a read-only file stays as it is, though the folder would
+  // let a new file take its name.
+  const std::optional<OpenedFile> old = OpenAndLock(w, found, 0);
+  if (!old) return false;
+  // A rename would leave the file's other hard links with the old text.
+  if (old->status.st_nlink == 1 && !KeepsEveryName(found)) {
+    const int error = ReplaceByNewFile(w, found, *old);
+    if (error == 0) return true;
+    if (!ClosedBeside(error)) throw CouldNotWrite(w.name, error);
   }
-  throw NameKeptChanging(w.name);
+  RewriteInPlace(w, *old);
+  return true;
 }
 
 }  // namespace zavok

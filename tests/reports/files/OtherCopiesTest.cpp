@@ -158,11 +158,11 @@ TEST_F(OtherCopies, EightCopiesRewritingLeaveOneWholeFile) {
 }
 
 // The first copy may write the file up to a size that the others pass
-// early on: its writes cross the limit part way, then fail at once, while
-// the others go on appending.
+// early on, in the middle of a report: its writes cross the limit part
+// way, or fail at once, while the others go on appending.
 TEST_F(OtherCopies, ACopyFailingPartWayTakesBackOnlyItsOwnBytes) {
   static rlim_t limit;
-  limit = 100 * ReportOfCopy(0).size() + 1234;
+  limit = 10 * ReportOfCopy(0).size() + 1234;
   const std::vector<Ending> endings = Run(ReportFileMode::Append, 8, 50, [](int copy) {
     if (copy != 0) return;
     IgnoreFileSizeSignal();
