@@ -7,7 +7,6 @@
 #include "WriteModes.h"
 
 namespace zavok {
-
 namespace {
 
 // After this many looks at a name that kept leading to another file between
