@@ -19,7 +19,7 @@
 #include <QObject>
 
 #include "FootingDesign.h"
-#include "frmIO.h"
+#include "MainWindow.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
   const long long startNs = argc > 1 ? std::atoll(argv[1]) : NowNs();
   QApplication app(argc, argv);
   zavok::FootingDesign record;
-  zavok::frmIO window(record);
+  zavok::MainWindow window(record);
   FirstPaint firstPaint(startNs);
   window.installEventFilter(&firstPaint);
   window.show();

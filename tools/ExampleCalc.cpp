@@ -19,7 +19,7 @@
 #include "FootingDesign.h"
 #include "MessageBoxes.h"
 #include "RunCalc.h"
-#include "frmIO.h"
+#include "MainWindow.h"
 
 namespace zavok::pictures {
 namespace {
@@ -65,7 +65,7 @@ void RequireDefaultExample(const FootingDesign& record) {
 // The main window after Calc with its default inputs: client area and menu bar.
 QImage GrabMainWindow(const QImage& notation) {
   FootingDesign record;
-  frmIO window(record);
+  MainWindow window(record);
   auto messages = std::make_unique<KeptMessages>();
   const KeptMessages& kept = *messages;
   window.SetMessageBoxes(std::move(messages));

@@ -34,18 +34,18 @@ void ShowOnce(QPointer<Form>& form) {
 
 // The picture box reaches past the client area: its right part and lower
 // edge lie hidden, while the 651 × 472 picture inside its border shows whole.
-FormExCalc::FormExCalc() {
+ExampleCalcWindow::ExampleCalcWindow() {
   SetUpExampleWindow(this, "FormExCalc", {Px(9840), Px(7140)});
   NewPictureBox(this, "Picture1", ":/example-calc.png", {0, 0, Px(15015), Px(7215)});
 }
 
 // The drawing is the window's background, drawn once from the top-left
 // corner, not tiled; a larger window shows plain background beyond it.
-FormExLisp::FormExLisp() : drawing_(Picture(":/example-lisp.png")) {
+ExampleLispWindow::ExampleLispWindow() : drawing_(Picture(":/example-lisp.png")) {
   SetUpExampleWindow(this, "FormExLisp", {Px(7245), Px(6720)});
 }
 
-void FormExLisp::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, drawing_); }
+void ExampleLispWindow::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, drawing_); }
 
 ExampleWindows::~ExampleWindows() {
   delete calc_.data();

@@ -1,8 +1,9 @@
-// The two example windows of the Help menu: FormExCalc shows the main window
-// after Calc with the default inputs, FormExLisp the CAD drawing made from
-// that example's drawing-data file. Both are fixed pictures; they are
-// top-level windows of their own, with ordinary resizable frames, so that
-// closing the main window leaves them open.
+// The two example windows of the Help menu: ExampleCalcWindow (object name
+// FormExCalc) shows the main window after Calc with the default inputs,
+// ExampleLispWindow (FormExLisp) the CAD drawing made from that example's
+// drawing-data file. Both are fixed pictures; they are top-level windows of
+// their own, with ordinary resizable frames, so that closing the main window
+// leaves them open.
 #pragma once
 
 #include <QPointer>
@@ -10,18 +11,18 @@
 
 namespace zavok {
 
-class FormExCalc : public QWidget {
+class ExampleCalcWindow : public QWidget {
   Q_OBJECT
 
  public:
-  FormExCalc();
+  ExampleCalcWindow();
 };
 
-class FormExLisp : public QWidget {
+class ExampleLispWindow : public QWidget {
   Q_OBJECT
 
  public:
-  FormExLisp();
+  ExampleLispWindow();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,8 +46,8 @@ class ExampleWindows {
   void ShowExLisp();
 
  private:
-  QPointer<FormExCalc> calc_;
-  QPointer<FormExLisp> lisp_;
+  QPointer<ExampleCalcWindow> calc_;
+  QPointer<ExampleLispWindow> lisp_;
 };
 
 }  // namespace zavok

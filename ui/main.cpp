@@ -2,13 +2,13 @@
 
 #include "FootingDesign.h"
 #include "ReportFile.h"
-#include "frmIO.h"
+#include "MainWindow.h"
 
 int main(int argc, char* argv[]) {
   zavok::IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   zavok::FootingDesign record;
-  zavok::frmIO window(record);
+  zavok::MainWindow window(record);
   window.show();
   return QApplication::exec();
 }

@@ -50,8 +50,10 @@ TEST_F(AfterDefaultRun, SoilPressureStopKeepsTheLaterStages) {
   Run({{"txtB", "100"}, {"txtL", "100"}});
   EXPECT_EQ(window.messages, (std::vector<Message>{{MessageKind::Plain,
                                                     "q > qa -> increase B and/or L"}}));
-  ExpectFields(record, {F(B, 100), F(L, 100), F(Pd, 750), F(fcd, 0.71428573f), F(fyd, 26.086958f),
-                    F(Af, 1), F(G, 8.75f), F(Pt, 508.75f), F(qt, 508.75f)});
+  ExpectFields(record, {RECORD_FIELD(B, 100), RECORD_FIELD(L, 100), RECORD_FIELD(Pd, 750),
+                        RECORD_FIELD(fcd, 0.71428573f), RECORD_FIELD(fyd, 26.086958f),
+                        RECORD_FIELD(Af, 1), RECORD_FIELD(G, 8.75f), RECORD_FIELD(Pt, 508.75f),
+                        RECORD_FIELD(qt, 508.75f)});
   using FD = FootingDesign;
   ExpectUnchangedBut({&FD::B, &FD::L, &FD::Af, &FD::G, &FD::Pt, &FD::qt});
   EXPECT_EQ(window.Outputs(), std::vector<std::string>(4, "kept"));
@@ -62,7 +64,8 @@ TEST_F(AfterDefaultRun, ConversionErrorStopsAtItsOwnBoxInReadOrder) {
   // four after it (øb, øl, qa, P) keep their values, nothing is computed.
   Run({{"txtB", "300"}, {"txtd", ""}, {"txtfibmm", "12"}, {"txtqakPa", "300"}, {"txtP", "600"}});
   EXPECT_EQ(window.messages, (std::vector<Message>{{MessageKind::Error, "Fill all text boxes"}}));
-  ExpectFields(record, {F(B, 300), F(d, 30), F(fibmm, 10), F(qa, 200), F(P, 500)});
+  ExpectFields(record, {RECORD_FIELD(B, 300), RECORD_FIELD(d, 30), RECORD_FIELD(fibmm, 10),
+                        RECORD_FIELD(qa, 200), RECORD_FIELD(P, 500)});
   ExpectUnchangedBut({&FootingDesign::B});
 }
 
@@ -79,7 +82,8 @@ TEST_F(AfterDefaultRun, ErrorInSpacingKeepsFreshCountAndOldSpacing) {
        {"txtfilmm", "8"}});
   EXPECT_EQ(window.messages, (std::vector<Message>{{MessageKind::Error, "Fill all text boxes"}}));
   ExpectBars(record, {1, 16, 17, 9});
-  ExpectFields(record, {F(filmm, 8), F(filcm, 1), F(wl, before.wl), F(Mld, before.Mld)});
+  ExpectFields(record, {RECORD_FIELD(filmm, 8), RECORD_FIELD(filcm, 1), RECORD_FIELD(wl, before.wl),
+                        RECORD_FIELD(Mld, before.Mld)});
 }
 
 TEST_F(AfterDefaultRun, SameTextsGiveTheSameRecord) {

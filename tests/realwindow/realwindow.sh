@@ -13,15 +13,15 @@ set -uo pipefail
 program=$(realpath "$1")
 wm=${2:-}
 if ! command -v Xvfb >/dev/null; then
-  echo "Xvfb is missing (scripts/install-deps installs it): skipped"
+  echo "Xvfb is missing (scripts/install-deps test installs it): skipped"
   exit 77
 fi
 if [[ -n $wm ]] && ! command -v "$wm" >/dev/null; then
-  echo "$wm is missing (scripts/install-deps installs it): skipped"
+  echo "$wm is missing (scripts/install-deps test installs it): skipped"
   exit 77
 fi
 for tool in xdotool xwininfo xprop xev; do
-  command -v $tool >/dev/null || { echo "$tool is missing (scripts/install-deps installs it)"; exit 1; }
+  command -v $tool >/dev/null || { echo "$tool is missing (scripts/install-deps test installs it)"; exit 1; }
 done
 
 work=$(mktemp -d)

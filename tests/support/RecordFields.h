@@ -19,8 +19,9 @@ struct FloatField {
   float value;  // written in the shortest decimal that reads back to it
 };
 
-// F(fcd, 0.71428573f) names a float field and its expected value.
-#define F(field, value) ::zavok::test::FloatField{#field, &::zavok::FootingDesign::field, value}
+// RECORD_FIELD(fcd, 0.71428573f) names a float field and its expected value.
+#define RECORD_FIELD(field, value) \
+  ::zavok::test::FloatField{#field, &::zavok::FootingDesign::field, value}
 
 struct Bars {
   std::int16_t Nb, sb, Nl, sl;

@@ -1,6 +1,9 @@
 // The example windows of the Help menu: one of each at most, brought to the
 // front by their command, opened afresh after a close, separate from the
-// main window, with the program's icon, a blank title and fixed pictures.
+// main window, with their form names, the program's icon, a blank title and
+// fixed pictures.
+
+#include <utility>
 
 #include <QLabel>
 #include <QPointer>
@@ -14,7 +17,7 @@
 namespace zavok::test {
 namespace {
 
-class ExampleWindows : public WindowTest {
+class ExampleWindowsTest : public WindowTest {
  protected:
   // The visible top-level windows of one kind.
   template <class Form>
@@ -39,47 +42,48 @@ class ExampleWindows : public WindowTest {
 
 };
 
-TEST_F(ExampleWindows, EachCommandKeepsOneWindowAndBringsItToTheFront) {
+TEST_F(ExampleWindowsTest, EachCommandKeepsOneWindowAndBringsItToTheFront) {
   ShowWindow();
   Choose("mnuEx1");
   Choose("mnuEx2");
-  FormExLisp* lisp = OpenOnly<FormExLisp>();
+  ExampleLispWindow* lisp = OpenOnly<ExampleLispWindow>();
   ASSERT_TRUE(QTest::qWaitForWindowActive(lisp));
 
   Choose("mnuEx1");
-  FormExCalc* calc = OpenOnly<FormExCalc>();
+  ExampleCalcWindow* calc = OpenOnly<ExampleCalcWindow>();
   EXPECT_TRUE(QTest::qWaitForWindowActive(calc));
 
   lisp->showMinimized();
   Choose("mnuEx2");
-  EXPECT_EQ(OpenOnly<FormExLisp>(), lisp);
+  EXPECT_EQ(OpenOnly<ExampleLispWindow>(), lisp);
   EXPECT_FALSE(lisp->isMinimized());
   EXPECT_TRUE(QTest::qWaitForWindowActive(lisp));
-  EXPECT_EQ(OpenOnly<FormExCalc>(), calc);
+  EXPECT_EQ(OpenOnly<ExampleCalcWindow>(), calc);
   EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(ExampleWindows, ClosedWindowIsDeletedAndItsCommandOpensItAgain) {
+TEST_F(ExampleWindowsTest, ClosedWindowIsDeletedAndItsCommandOpensItAgain) {
   Choose("mnuEx1");
-  QPointer<FormExCalc> first = OpenOnly<FormExCalc>();
+  QPointer<ExampleCalcWindow> first = OpenOnly<ExampleCalcWindow>();
   ASSERT_TRUE(first);
   first->close();
   DeleteClosedWindows();
   EXPECT_TRUE(first.isNull());
-  EXPECT_TRUE(Open<FormExCalc>().empty());
+  EXPECT_TRUE(Open<ExampleCalcWindow>().empty());
 
   Choose("mnuEx1");
-  EXPECT_NE(OpenOnly<FormExCalc>(), nullptr);
+  EXPECT_NE(OpenOnly<ExampleCalcWindow>(), nullptr);
 }
 
-TEST_F(ExampleWindows, AreSeparateResizableWindowsWithTheIconAndABlankTitle) {
+TEST_F(ExampleWindowsTest, AreSeparateResizableWindowsWithTheirFormNamesTheIconAndABlankTitle) {
   Choose("mnuEx1");
   Choose("mnuEx2");
   const QImage icon = Pixels(QImage(":/icon.png"));
-  for (QWidget* form : {static_cast<QWidget*>(OpenOnly<FormExCalc>()),
-                        static_cast<QWidget*>(OpenOnly<FormExLisp>())}) {
-    ASSERT_NE(form, nullptr);
-    const std::string name = form->objectName().toStdString();
+  const std::pair<QWidget*, const char*> forms[] = {{OpenOnly<ExampleCalcWindow>(), "FormExCalc"},
+                                                    {OpenOnly<ExampleLispWindow>(), "FormExLisp"}};
+  for (const auto& [form, name] : forms) {
+    ASSERT_NE(form, nullptr) << name;
+    EXPECT_EQ(form->objectName(), name);
     EXPECT_EQ(form->parentWidget(), nullptr) << name;
     // An empty title would let the window system show the application's
     // name instead.
@@ -92,7 +96,7 @@ TEST_F(ExampleWindows, AreSeparateResizableWindowsWithTheIconAndABlankTitle) {
   }
 }
 
-TEST_F(ExampleWindows, ShowTheirPicturesAtTheirOwnSizeWhateverTheInputs) {
+TEST_F(ExampleWindowsTest, ShowTheirPicturesAtTheirOwnSizeWhateverTheInputs) {
   Box("txtB")->setText("170");
   Choose("mnuCalc");
   Choose("mnuEx1");
@@ -100,7 +104,7 @@ TEST_F(ExampleWindows, ShowTheirPicturesAtTheirOwnSizeWhateverTheInputs) {
 
   // The picture box reaches past the client area; the picture inside its
   // border shows whole.
-  FormExCalc* calc = OpenOnly<FormExCalc>();
+  ExampleCalcWindow* calc = OpenOnly<ExampleCalcWindow>();
   ASSERT_NE(calc, nullptr);
   EXPECT_EQ(calc->size(), QSize(656, 476));
   auto* box = calc->findChild<QLabel*>("Picture1");
@@ -113,7 +117,7 @@ TEST_F(ExampleWindows, ShowTheirPicturesAtTheirOwnSizeWhateverTheInputs) {
 
   // The drawing is the background from the top-left corner; the client
   // area leaves its last 3 columns hidden and one row of background below.
-  FormExLisp* lisp = OpenOnly<FormExLisp>();
+  ExampleLispWindow* lisp = OpenOnly<ExampleLispWindow>();
   ASSERT_NE(lisp, nullptr);
   EXPECT_EQ(lisp->size(), QSize(483, 448));
   const QImage drawing(":/example-lisp.png");
@@ -127,10 +131,10 @@ TEST_F(ExampleWindows, ShowTheirPicturesAtTheirOwnSizeWhateverTheInputs) {
   EXPECT_EQ(enlarged.pixel(550, 480), lisp->palette().color(QPalette::Window).rgb());
 }
 
-TEST_F(ExampleWindows, ClosingTheMainWindowLeavesTheProgramRunningUntilTheLastCloses) {
+TEST_F(ExampleWindowsTest, ClosingTheMainWindowLeavesTheProgramRunningUntilTheLastCloses) {
   ShowWindow();
   Choose("mnuEx2");
-  QPointer<FormExLisp> lisp = OpenOnly<FormExLisp>();
+  QPointer<ExampleLispWindow> lisp = OpenOnly<ExampleLispWindow>();
   ASSERT_TRUE(lisp);
 
   bool runningAfterMainClosed = false;

@@ -19,7 +19,7 @@
 namespace zavok::test {
 namespace {
 
-using MainWindow = WindowTest;
+using MainWindowTest = WindowTest;
 
 // The window's boxes as the user sees them, written out here rather than
 // taken from the table the window is built from (WindowBoxes.h), so that a
@@ -31,7 +31,8 @@ const char* const kInputsInReadingOrder[] = {
 const char* const kReadOnly[] = {"txtfckMPa", "txtGmc", "txtfykMPa", "txtGms",
                                  "txtNb",     "txtsb",  "txtNl",     "txtsl"};
 
-TEST_F(MainWindow, OpensWithTheDefaultTextsAndEmptyOutputs) {
+TEST_F(MainWindowTest, OpensWithTheDefaultTextsAndEmptyOutputs) {
+  EXPECT_EQ(window.objectName(), "frmIO");
   EXPECT_EQ(window.windowTitle(), "ZAVOK");
   std::vector<std::string> texts;
   for (const char* box : kInputsInReadingOrder) texts.push_back(Box(box)->text().toStdString());
@@ -43,7 +44,7 @@ TEST_F(MainWindow, OpensWithTheDefaultTextsAndEmptyOutputs) {
   }
 }
 
-TEST_F(MainWindow, OpensCentredWithAFixedSizeThatCannotBeMaximized) {
+TEST_F(MainWindowTest, OpensCentredWithAFixedSizeThatCannotBeMaximized) {
   ShowWindow();
   const QRect screen = window.screen()->availableGeometry();
   EXPECT_LE((window.frameGeometry().center() - screen.center()).manhattanLength(), 1);
@@ -77,7 +78,7 @@ TEST(ScreenPlace, CentresTheFrameButNeverAboveOrLeftOfTheAvailableArea) {
   }
 }
 
-TEST_F(MainWindow, ControlsStandWhereTabled) {
+TEST_F(MainWindowTest, ControlsStandWhereTabled) {
   struct Place {
     const char* control;
     const char* parent;
@@ -109,7 +110,7 @@ TEST_F(MainWindow, ControlsStandWhereTabled) {
   EXPECT_EQ(window.findChild<QGroupBox*>("Frame3")->title(), "Output");
 }
 
-TEST_F(MainWindow, NotationPictureShowsUnscaledFromTheTopLeftAndClipped) {
+TEST_F(MainWindowTest, NotationPictureShowsUnscaledFromTheTopLeftAndClipped) {
   ShowWindow();
   auto* picture = window.findChild<QLabel*>("Picture1");
   ASSERT_NE(picture, nullptr);
@@ -123,7 +124,7 @@ TEST_F(MainWindow, NotationPictureShowsUnscaledFromTheTopLeftAndClipped) {
   EXPECT_EQ(Pixels(picture->grab(inside).toImage()), Pixels(drawing.copy(0, 0, 276, 389)));
 }
 
-TEST_F(MainWindow, TabWalksFromThePictureThroughTheInputsAndOutputs) {
+TEST_F(MainWindowTest, TabWalksFromThePictureThroughTheInputsAndOutputs) {
   ShowWindow();
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "Picture1");
@@ -166,7 +167,7 @@ QStringList ContextMenu(QLineEdit* box) {
   return captions;
 }
 
-TEST_F(MainWindow, ReadOnlyBoxesRefuseKeysAndPastesButCopy) {
+TEST_F(MainWindowTest, ReadOnlyBoxesRefuseKeysAndPastesButCopy) {
   ShowWindow();
   const std::pair<const char*, const char*> results[] = {
       {"txtNb", "13"}, {"txtsb", "16"}, {"txtNl", "17"}, {"txtsl", "9"}};
@@ -198,7 +199,7 @@ TEST_F(MainWindow, ReadOnlyBoxesRefuseKeysAndPastesButCopy) {
   EXPECT_TRUE(ContextMenu(load).contains("Paste"));
 }
 
-TEST_F(MainWindow, EveryLabelExplainsItsQuantityAndFitsItsText) {
+TEST_F(MainWindowTest, EveryLabelExplainsItsQuantityAndFitsItsText) {
   const QList<QLabel*> all = window.centralWidget()->findChildren<QLabel*>();
   std::vector<QLabel*> labels;
   for (QLabel* label : all) {

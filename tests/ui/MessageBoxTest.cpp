@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "FootingDesign.h"
-#include "frmIO.h"
+#include "MainWindow.h"
 
 namespace zavok::test {
 namespace {
@@ -48,7 +48,7 @@ void CloseNextModalBox(SeenBox& seen) {
 
 TEST(MessageBox, IsModalTitledZavokWithOneOkAndTheIconOfItsKind) {
   FootingDesign record;
-  frmIO window(record);
+  MainWindow window(record);
   window.show();
 
   struct Row {

@@ -18,7 +18,7 @@
 #include "FakeWindow.h"
 #include "FootingDesign.h"
 #include "MessageBoxes.h"
-#include "frmIO.h"
+#include "MainWindow.h"
 
 namespace zavok::test {
 
@@ -75,7 +75,7 @@ class WindowTest : public testing::Test {
 
   std::vector<Message> messages;
   FootingDesign record;
-  frmIO window{record};
+  MainWindow window{record};
 };
 
 }  // namespace zavok::test

@@ -11,7 +11,7 @@
 #include "PrintLispFile.h"
 #include "PrintMemorial.h"
 #include "RunCalc.h"
-#include "frmIO.h"
+#include "MainWindow.h"
 
 namespace zavok {
 
@@ -20,25 +20,25 @@ namespace {
 struct MenuItem {
   const char* name;
   const char* caption;
-  void (frmIO::*command)();
+  void (MainWindow::*command)();
 };
 
 }  // namespace
 
-void frmIO::BuildMenu() {
+void MainWindow::BuildMenu() {
   // No shortcut keys, no access-key letters, no separators.
   static constexpr MenuItem kFile[] = {
-      {"mnuMemFile", "Print Memory", &frmIO::PrintMemory},
-      {"mnuLispFile", "Print Lisp File", &frmIO::PrintLisp},
-      {"mnuExit", "Exit", &frmIO::Exit},
+      {"mnuMemFile", "Print Memory", &MainWindow::PrintMemory},
+      {"mnuLispFile", "Print Lisp File", &MainWindow::PrintLisp},
+      {"mnuExit", "Exit", &MainWindow::Exit},
   };
   static constexpr MenuItem kHelp[] = {
-      {"mnuQuickHelp", "Help", &frmIO::QuickHelp},
-      {"mnuAbout", "About", &frmIO::About},
-      {"mnuEx1", "Ex Calc", &frmIO::ExCalc},
-      {"mnuEx2", "Ex Lisp", &frmIO::ExLisp},
+      {"mnuQuickHelp", "Help", &MainWindow::QuickHelp},
+      {"mnuAbout", "About", &MainWindow::About},
+      {"mnuEx1", "Ex Calc", &MainWindow::ExCalc},
+      {"mnuEx2", "Ex Lisp", &MainWindow::ExLisp},
   };
-  static constexpr MenuItem kCalc{"mnuCalc", "Calc", &frmIO::Calc};
+  static constexpr MenuItem kCalc{"mnuCalc", "Calc", &MainWindow::Calc};
 
   const auto addItem = [this](QWidget* menu, const MenuItem& item) {
     auto* action = new QAction(QString::fromLatin1(item.caption), menu);
@@ -61,13 +61,13 @@ void frmIO::BuildMenu() {
   addMenu("mnuHelp", "Help", kHelp);
 }
 
-void frmIO::Calc() { RunCalc(record_, *this); }
-void frmIO::PrintMemory() { PrintMemorial(record_, *this); }
-void frmIO::PrintLisp() { PrintLispFile(record_, *this); }
-void frmIO::Exit() { close(); }
-void frmIO::QuickHelp() { ShowMessage(MessageKind::Plain, HelpText()); }
-void frmIO::About() { ShowMessage(MessageKind::Plain, AboutText()); }
-void frmIO::ExCalc() { examples_.ShowExCalc(); }
-void frmIO::ExLisp() { examples_.ShowExLisp(); }
+void MainWindow::Calc() { RunCalc(record_, *this); }
+void MainWindow::PrintMemory() { PrintMemorial(record_, *this); }
+void MainWindow::PrintLisp() { PrintLispFile(record_, *this); }
+void MainWindow::Exit() { close(); }
+void MainWindow::QuickHelp() { ShowMessage(MessageKind::Plain, HelpText()); }
+void MainWindow::About() { ShowMessage(MessageKind::Plain, AboutText()); }
+void MainWindow::ExCalc() { examples_.ShowExCalc(); }
+void MainWindow::ExLisp() { examples_.ShowExLisp(); }
 
 }  // namespace zavok

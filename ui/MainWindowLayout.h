@@ -3,7 +3,7 @@
 // picture; the tab order starts at the picture.
 #pragma once
 
-#include "frmIO.h"
+#include "MainWindow.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "frmIOLayout.h"
+#include "MainWindowLayout.h"
 
 #include <limits>
 #include <span>

@@ -2,7 +2,9 @@
 // frame with the four result boxes, the notation drawing and the menu bar.
 // It has no logic of its own: each command calls one procedure and returns
 // when that returns. The design run and the report writers reach the boxes
-// and show their messages through the IoWindow interface.
+// and show their messages through the IoWindow interface. Its object name is
+// frmIO, and its boxes and menu items keep their names too (txtfckMPa,
+// mnuCalc ...), by which the tests and the picture generator find them.
 #pragma once
 
 #include <functional>
@@ -25,12 +27,12 @@ namespace zavok {
 // The boxes by their names, txtfckMPa ... txtsl.
 using BoxMap = std::map<std::string, QLineEdit*, std::less<>>;
 
-class frmIO : public QMainWindow, public IoWindow {
+class MainWindow : public QMainWindow, public IoWindow {
   Q_OBJECT
 
  public:
   // The design record belongs to the program and outlives the window.
-  explicit frmIO(FootingDesign& record);
+  explicit MainWindow(FootingDesign& record);
 
   // Replaces the modal boxes that show the messages (the window tests
   // record them instead).

@@ -1,4 +1,4 @@
-#include "frmIO.h"
+#include "MainWindow.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -6,11 +6,11 @@
 
 #include "Pictures.h"
 #include "ScreenPlace.h"
-#include "frmIOLayout.h"
+#include "MainWindowLayout.h"
 
 namespace zavok {
 
-frmIO::frmIO(FootingDesign& record) : record_(record) {
+MainWindow::MainWindow(FootingDesign& record) : record_(record) {
   setObjectName(QStringLiteral("frmIO"));
   setWindowTitle(QStringLiteral("ZAVOK"));
   setWindowIcon(ProgramIcon());
@@ -30,9 +30,9 @@ frmIO::frmIO(FootingDesign& record) : record_(record) {
   PlaceCentred(*this);
 }
 
-void frmIO::SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes) { messages_ = std::move(boxes); }
+void MainWindow::SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes) { messages_ = std::move(boxes); }
 
-QLineEdit* frmIO::Box(std::string_view name) const {
+QLineEdit* MainWindow::Box(std::string_view name) const {
   const auto box = boxes_.find(name);
   // A name the window lacks is a fault of the program, not of the input:
   // it stops the program in every build, naming the box.
@@ -42,17 +42,17 @@ QLineEdit* frmIO::Box(std::string_view name) const {
   return box->second;
 }
 
-std::string frmIO::BoxText(std::string_view box) const { return Box(box)->text().toStdString(); }
+std::string MainWindow::BoxText(std::string_view box) const { return Box(box)->text().toStdString(); }
 
-void frmIO::SetBoxText(std::string_view box, std::string_view text) {
+void MainWindow::SetBoxText(std::string_view box, std::string_view text) {
   Box(box)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void frmIO::ShowMessage(MessageKind kind, std::string_view text) {
+void MainWindow::ShowMessage(MessageKind kind, std::string_view text) {
   messages_->Show(this, kind, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-char frmIO::DecimalSeparator() const {
+char MainWindow::DecimalSeparator() const {
   // The numbers are read and written with this one character; a locale
   // whose separator is not a single ASCII character falls back to '.'.
   const QString point = QLocale::system().decimalPoint();
