@@ -292,16 +292,19 @@ TEST_P(LeasedFile, IsWrittenOnceTheHolderLetsGo) {
   ASSERT_EQ(pipe(ready), 0);
   const Child child = StartChild([&, letsGo = holder.letsGo]() -> std::string {
     close(ready[0]);
+    // The break is told by SIGIO; an alarm ends a wait for it that is in vain.
     sigset_t breaking;
     sigemptyset(&breaking);
     sigaddset(&breaking, SIGIO);
+    sigaddset(&breaking, SIGALRM);
     sigprocmask(SIG_BLOCK, &breaking, nullptr);
     const int fd = open(kFile, O_RDONLY);
     if (fcntl(fd, F_SETLEASE, F_RDLCK) != 0) return std::string("no lease: ") + std::strerror(errno);
     close(ready[1]);
     if (letsGo) {
-      const timespec wait{10, 0};
-      if (sigtimedwait(&breaking, nullptr, &wait) != SIGIO) return "not asked to let go";
+      alarm(10);
+      int told = 0;
+      if (sigwait(&breaking, &told) != 0 || told != SIGIO) return "not asked to let go";
       fcntl(fd, F_SETLEASE, F_UNLCK);
     }
     done.Wait();
