@@ -68,7 +68,8 @@ int NewFile::LinkUnnamedAs(const std::string& name) {
   const std::string path = "/proc/self/fd/" + std::to_string(fd_.get());
   if (linkat(AT_FDCWD, path.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
   // Without /proc (a chroot), root may still name the file by its descriptor.
-  if (errno != ENOENT || access("/proc/self/fd", F_OK) == 0) return errno;
+  const int error = errno;
+  if (error != ENOENT || access("/proc/self/fd", F_OK) == 0) return error;
   return linkat(fd_.get(), "", folder, name.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
 }
 
