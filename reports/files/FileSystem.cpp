@@ -29,11 +29,11 @@ ReportFileError CouldNotWrite(std::string_view name, int error, std::size_t left
                                  "in the file");
 }
 
+namespace {
+
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
-
-namespace {
 
 ReportFileError InUse(std::string_view name) {
   return CouldNotWrite(name, "it is in use by another program");

@@ -90,8 +90,6 @@ ReportFileError CouldNotWrite(std::string_view name, int error, std::size_t left
 // "<name> could not be written: <why>", for the reasons of the program's own.
 ReportFileError CouldNotWrite(std::string_view name, std::string_view why);
 
-bool SameFile(const struct stat& a, const struct stat& b);
-
 // Opens for writing, with the extra `flags` (O_APPEND), the file that
 // FindFile found, and never another: no link is followed at this step. Then
 // takes the exclusive lock that other copies of the program take before
